@@ -1,0 +1,34 @@
+// Kernel family: global memory blocks, files and paths, profiles, program start, module path, ticks.
+#pragma once
+
+#include "platform/types.h"
+
+// ---- Global memory blocks ----------------------------------------------------------------
+constexpr UINT GMEM_FIXED = 0x0000;
+constexpr UINT GMEM_MOVEABLE = 0x0002;
+constexpr UINT GMEM_ZEROINIT = 0x0040;
+constexpr UINT GMEM_DDESHARE = 0x2000;
+constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
+
+HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);   // null when the system refuses
+void* GlobalLock(HGLOBAL block);                // null when pinning fails
+BOOL GlobalUnlock(HGLOBAL block);
+HGLOBAL GlobalFree(HGLOBAL block);              // null on success
+DWORD GlobalSize(HGLOBAL block);                // at least the size asked for; 0 for no block
+DWORD GetFreeSpace(UINT flags);                 // free memory in bytes, as the status pane shows it
+
+// ---- Files (byte streams; paths may be DOS-style) -----------------------------------------
+constexpr int OF_READ = 0x0000;
+constexpr int OF_WRITE = 0x0001;
+constexpr int OF_READWRITE = 0x0002;
+
+HFILE _lcreat(const char* path, int attributes);   // create or truncate; HFILE_ERROR on failure
+HFILE _lopen(const char* path, int mode);          // HFILE_ERROR on failure
+UINT _lread(HFILE file, void* buffer, UINT count); // bytes transferred; fewer means failure or end
+UINT _lwrite(HFILE file, const void* buffer, UINT count);
+HFILE _lclose(HFILE file);                          // 0 on success, HFILE_ERROR on failure
+LONG _llseek(HFILE file, LONG offset, int origin);
+
+
+// The rest of the kernel family (DOS paths, profiles, module path, ticks, safe file replacement)
+// is declared below by the kernel family's own work.

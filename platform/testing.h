@@ -1,0 +1,5 @@
+// Test harness of the platform layer (linked into tests only): the scripted user, the device
+// trace, the window's pixels and input synthesis through the same path that Qt input takes.
+#pragma once
+
+#include "platform/testing_user.h"
