@@ -16,5 +16,7 @@ void WindowSurfaceChanged(HWND window);
 // True when the window's class has the CS_OWNDC style: one persistent device context.
 bool WindowHasOwnDC(HWND window);
 
-// Implemented by the graphics family: a window is going away; forget its device contexts.
-void ForgetWindowDeviceContexts(HWND window);
+// Called for every window that is being destroyed, before its surface goes (the graphics family
+// registers one to forget the window's device contexts).
+using WindowGoneHandler = void (*)(HWND window);
+void AddWindowGoneHandler(WindowGoneHandler handler);
