@@ -1,9 +1,10 @@
 # Targets built from the files of their folders, so that adding a file needs no edit here.
 
-# qmap_library(NAME [DIRS d...] [SOURCES_GLOB g...] [EXCLUDE prefix...] [LINK lib...])
+# qmap_library(NAME [DIRS d...] [SOURCES_GLOB g...] [EXCLUDE prefix...] [EXCLUDE_REGEX re...]
+#              [LINK lib...])
 # Defines the static library NAME when it has sources; a library without sources yet is skipped.
 function(qmap_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;SOURCES_GLOB;EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;SOURCES_GLOB;EXCLUDE;EXCLUDE_REGEX;LINK" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -15,6 +16,9 @@ function(qmap_library name)
   endforeach()
   foreach(prefix IN LISTS ARG_EXCLUDE)
     list(FILTER sources EXCLUDE REGEX "^${CMAKE_SOURCE_DIR}/${prefix}")
+  endforeach()
+  foreach(regex IN LISTS ARG_EXCLUDE_REGEX)
+    list(FILTER sources EXCLUDE REGEX "${regex}")
   endforeach()
   if(NOT sources)
     return()
