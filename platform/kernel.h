@@ -10,11 +10,20 @@ constexpr UINT GMEM_ZEROINIT = 0x0040;
 constexpr UINT GMEM_DDESHARE = 0x2000;
 constexpr UINT GHND = GMEM_MOVEABLE | GMEM_ZEROINIT;
 
+// The system hands out blocks in whole granules, as Windows does: GlobalSize answers the size
+// asked rounded up to this many bytes (a test knob makes it answer the exact size).
+constexpr DWORD kGlobalSizeGranule = 32;
+// The largest block the system grants; larger requests are refused.
+constexpr DWORD kMaxGlobalBlockBytes = 16u * 1024 * 1024;
+
 HGLOBAL GlobalAlloc(UINT flags, DWORD bytes);   // null when the system refuses
 void* GlobalLock(HGLOBAL block);                // null when pinning fails
 BOOL GlobalUnlock(HGLOBAL block);
 HGLOBAL GlobalFree(HGLOBAL block);              // null on success
 DWORD GlobalSize(HGLOBAL block);                // at least the size asked for; 0 for no block
+// Resizes an unpinned block (contents kept, growth cleared with GMEM_ZEROINIT); null on failure,
+// and the block is then unchanged.
+HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags);
 DWORD GetFreeSpace(UINT flags);                 // free memory in bytes, as the status pane shows it
 
 // ---- Files (byte streams; paths may be DOS-style) -----------------------------------------
