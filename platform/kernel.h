@@ -30,14 +30,22 @@ DWORD GetFreeSpace(UINT flags);                 // free memory in bytes, as the 
 constexpr int OF_READ = 0x0000;
 constexpr int OF_WRITE = 0x0001;
 constexpr int OF_READWRITE = 0x0002;
+// _lcreat attribute: 0 is a normal file, this bit a read-only one; the others have no host meaning.
+constexpr int ATTRIBUTE_READONLY = 0x0001;
 
 HFILE _lcreat(const char* path, int attributes);   // create or truncate; HFILE_ERROR on failure
 HFILE _lopen(const char* path, int mode);          // HFILE_ERROR on failure
 UINT _lread(HFILE file, void* buffer, UINT count); // bytes transferred; fewer means failure or end
-UINT _lwrite(HFILE file, const void* buffer, UINT count);
+UINT _lwrite(HFILE file, const void* buffer, UINT count);   // count 0 writes nothing
 HFILE _lclose(HFILE file);                          // 0 on success, HFILE_ERROR on failure
+// Origins of _llseek; the answer is the new position, HFILE_ERROR on failure.
+constexpr int FILE_BEGIN = 0;
+constexpr int FILE_CURRENT = 1;
+constexpr int FILE_END = 2;
 LONG _llseek(HFILE file, LONG offset, int origin);
 
-
-// The rest of the kernel family (DOS paths, profiles, module path, ticks, safe file replacement)
-// is declared below by the kernel family's own work.
+// ---- Paths, safe replacement, profiles, module path and ticks -----------------------------
+#include "platform/dos_paths.h"
+#include "platform/file_replace.h"
+#include "platform/module.h"
+#include "platform/profiles.h"
