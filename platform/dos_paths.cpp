@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -178,18 +179,17 @@ std::string HostPathFromDos(const char* path)
     return current;
 }
 
-namespace {
-
-// Creates the folder and its missing parents; existing folders are fine.
-void MakeFolders(const std::string& path)
+bool CreateFolders(const std::string& hostPath)
 {
-    for (std::size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
-        const std::string prefix = path.substr(0, slash);
-        mkdir(prefix.c_str(), 0777);
-        if (slash == std::string::npos)
-            break;
-    }
+    for (std::size_t slash = hostPath.find('/', 1); slash != std::string::npos;
+         slash = hostPath.find('/', slash + 1))
+        mkdir(hostPath.substr(0, slash).c_str(), 0777);
+    mkdir(hostPath.c_str(), 0777);
+    struct stat info {};
+    return stat(hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+namespace {
 
 UINT CopyDirectory(const std::string& path, char* buffer, UINT size)
 {
@@ -210,25 +210,56 @@ std::string WindowsDirectoryPath()
             config = HomeDirectory() + "/.config";
         folder = config + "/quillmap/windows";
     }
-    folder = WithoutTrailingSlashes(folder);
-    MakeFolders(folder);
-    return folder;
+    return WithoutTrailingSlashes(folder);
 }
 
 std::string SystemDirectoryPath()
 {
     std::string folder = Environment("QMAP_SYSTEM_DIR");
-    folder = folder.empty() ? WindowsDirectoryPath() + "/system" : WithoutTrailingSlashes(folder);
-    MakeFolders(folder);
-    return folder;
+    return folder.empty() ? WindowsDirectoryPath() + "/system" : WithoutTrailingSlashes(folder);
 }
 
 UINT GetWindowsDirectory(char* buffer, UINT size)
 {
-    return CopyDirectory(WindowsDirectoryPath(), buffer, size);
+    const std::string folder = WindowsDirectoryPath();
+    CreateFolders(folder);
+    return CopyDirectory(folder, buffer, size);
 }
 
 UINT GetSystemDirectory(char* buffer, UINT size)
 {
-    return CopyDirectory(SystemDirectoryPath(), buffer, size);
+    const std::string folder = SystemDirectoryPath();
+    CreateFolders(folder);
+    return CopyDirectory(folder, buffer, size);
+}
+
+BOOL GetDiskFreeSpace(const char* path, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
+                      DWORD* freeClusters, DWORD* totalClusters)
+{
+    std::string folder = HostPathFromDos(path);
+    if (folder.empty())
+        return FALSE;
+    struct statvfs disk {};
+    while (statvfs(folder.c_str(), &disk) != 0) {
+        const auto slash = folder.rfind('/');
+        if (errno != ENOENT || slash == std::string::npos || folder == "/")
+            return FALSE;
+        folder.erase(slash == 0 ? 1 : slash);   // the nearest folder that exists
+    }
+    constexpr DWORD kSector = 512;
+    constexpr unsigned long long kMaxReported = 0x7FFFFFFF;
+    const DWORD sectors = static_cast<DWORD>(std::max<unsigned long>(disk.f_frsize / kSector, 1));
+    const unsigned long long cluster = static_cast<unsigned long long>(sectors) * kSector;
+    const auto clusters = [&](unsigned long long count) {
+        return static_cast<DWORD>(std::min(count, kMaxReported / cluster));
+    };
+    if (sectorsPerCluster != nullptr)
+        *sectorsPerCluster = sectors;
+    if (bytesPerSector != nullptr)
+        *bytesPerSector = kSector;
+    if (freeClusters != nullptr)
+        *freeClusters = clusters(disk.f_bavail);
+    if (totalClusters != nullptr)
+        *totalClusters = clusters(disk.f_blocks);
+    return TRUE;
 }

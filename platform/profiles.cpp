@@ -92,11 +92,13 @@ struct Profile {
     }
 };
 
+bool IsBareName(const char* file) { return std::strpbrk(file, "\\/:") == nullptr; }
+
 std::string ProfilePath(const char* file)
 {
     if (file == nullptr || *file == '\0')
         return {};
-    if (std::strpbrk(file, "\\/:") == nullptr)
+    if (IsBareName(file))
         return HostPathFromDos((WindowsDirectoryPath() + "\\" + file).c_str());
     return HostPathFromDos(file);
 }
@@ -257,7 +259,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (key != nullptr && (keyName.empty() || keyName.front() == ';' || keyName.front() == '['))
         return FALSE;
     const std::string path = ProfilePath(file);
-    if (path.empty())
+    if (path.empty() || (IsBareName(file) && !CreateFolders(WindowsDirectoryPath())))
         return FALSE;
     Profile profile = Load(path);
     std::size_t end = 0;

@@ -108,3 +108,16 @@ TEST_F(DosPaths, WindowsAndSystemDirectories)
     GetWindowsDirectory(buffer, sizeof buffer);
     EXPECT_EQ(std::string(buffer), other / "config/quillmap/windows");
 }
+
+TEST_F(DosPaths, FreeDiskSpaceFitsThirtyTwoBitProducts)
+{
+    DWORD sectors = 0, bytes = 0, freeClusters = 0, total = 0;
+    ASSERT_TRUE(GetDiskFreeSpace("C:\\", &sectors, &bytes, &freeClusters, &total));
+    EXPECT_EQ(bytes, 512u);
+    EXPECT_GE(sectors, 1u);
+    EXPECT_LE(static_cast<unsigned long long>(freeClusters) * sectors * bytes, 0x7FFFFFFFull);
+    EXPECT_GT(freeClusters, 0u);
+    // A destination that does not exist yet is measured on the disk that will hold it.
+    EXPECT_TRUE(GetDiskFreeSpace("C:\\NEW\\DEEPER", &sectors, &bytes, &freeClusters, &total));
+    EXPECT_FALSE(GetDiskFreeSpace("E:\\", &sectors, &bytes, &freeClusters, &total));
+}

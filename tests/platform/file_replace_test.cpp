@@ -118,6 +118,11 @@ TEST_F(FileReplace, RefusesWhatCannotBeReplaced)
     EXPECT_EQ(BeginFileReplacement((folder / "missing/dir/f").c_str()), HFILE_ERROR);
     std::filesystem::create_directories(folder / "sub");
     EXPECT_EQ(BeginFileReplacement((folder / "sub").c_str()), HFILE_ERROR);
+    if (geteuid() != 0) {   // the superuser may write anything
+        WriteHostFile(folder / "readonly", "old");
+        chmod((folder / "readonly").c_str(), 0444);
+        EXPECT_EQ(BeginFileReplacement((folder / "readonly").c_str()), HFILE_ERROR);
+    }
     EXPECT_EQ(CommitFileReplacement(HFILE_ERROR), FALSE);
     HFILE plain = _lcreat((folder / "plain").c_str(), 0);
     EXPECT_EQ(CommitFileReplacement(plain), FALSE);   // not a replacement

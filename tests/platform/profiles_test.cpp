@@ -174,6 +174,15 @@ TEST_F(Profiles, MissingFilesGiveDefaultsAndAreCreatedOnWrite)
     EXPECT_EQ(ReadHostFile(windows / "NEW.INI"), "[a]\nb=c\n");
 }
 
+TEST_F(Profiles, WritingCreatesAMissingWindowsDirectory)
+{
+    setenv("QMAP_WINDOWS_DIR", (windows / "later/windows").c_str(), 1);
+    EXPECT_EQ(GetProfileInt("intl", "iDigits", 3), 3);
+    EXPECT_FALSE(std::filesystem::exists(windows / "later"));   // reading creates nothing
+    EXPECT_TRUE(WriteProfileString("intl", "iDigits", "2"));
+    EXPECT_EQ(ReadHostFile(windows / "later/windows/WIN.INI"), "[intl]\niDigits=2\n");
+}
+
 TEST_F(Profiles, WritesThatWouldBreakTheFormatAreRefused)
 {
     const std::string before = ReadHostFile(windows / "WIN.INI");
