@@ -5,6 +5,7 @@
 #include "platform/file_replace.h"   // safe replacement of a file
 #include "platform/module.h"         // the program's own path, ticks
 #include "platform/profiles.h"       // WIN.INI and private profiles
+#include "platform/start_program.h"  // WinExec
 #include "platform/types.h"
 
 // ---- Global memory blocks ----------------------------------------------------------------
