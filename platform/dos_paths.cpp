@@ -21,12 +21,6 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
-
 std::string Environment(const char* name)
 {
     const char* value = std::getenv(name);
@@ -114,7 +108,7 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
         return found;
     while (const dirent* entry = readdir(directory)) {
         const std::string_view candidate(entry->d_name);
-        if (SameIgnoringCase(candidate, name) && (found.empty() || candidate < found))
+        if (SameDosName(candidate, name) && (found.empty() || candidate < found))
             found = candidate;
     }
     closedir(directory);
@@ -122,6 +116,12 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
 }
 
 }  // namespace
+
+bool SameDosName(std::string_view a, std::string_view b)
+{
+    const auto same = [](char x, char y) { return FoldCase(x) == FoldCase(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
 
 std::string HostPathFromDos(const char* path)
 {

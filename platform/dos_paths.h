@@ -7,8 +7,12 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/types.h"
+
+// DOS names compare without regard to the case of ASCII letters.
+bool SameDosName(std::string_view a, std::string_view b);
 
 // The host path for a DOS-style or host path; empty for an empty path, an unmapped drive or a
 // network path.

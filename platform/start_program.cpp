@@ -48,7 +48,7 @@ std::vector<std::string> NameForms(const std::string& name)
     constexpr std::array<std::string_view, 3> kExtensions{".EXE", ".COM", ".BAT"};
     for (std::string_view extension : kExtensions) {
         if (name.size() > extension.size() &&
-            strcasecmp(name.c_str() + name.size() - extension.size(), extension.data()) == 0)
+            SameDosName(std::string_view(name).substr(name.size() - extension.size()), extension))
             forms.push_back(name.substr(0, name.size() - extension.size()));
     }
     return forms;
