@@ -54,8 +54,9 @@ std::string CurrentDirectory()
     return buffer.data();
 }
 
-// The folder a drive letter maps to; empty when the drive is not mapped.
-std::string DriveRoot(char letter)
+}  // namespace
+
+std::string DriveFolder(char letter)
 {
     const char upper = FoldCase(letter);
     const std::string variable = std::string("QMAP_DRIVE_") + upper;
@@ -65,6 +66,8 @@ std::string DriveRoot(char letter)
     return root.empty() ? root : WithoutTrailingSlashes(root);
 }
 
+namespace {
+
 bool IsInside(const std::string& path, const std::string& folder)
 {
     if (folder == "/")
@@ -73,13 +76,12 @@ bool IsInside(const std::string& path, const std::string& folder)
            (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-// The drive whose folder holds the current directory (the deepest such folder), else C:.
-char CurrentDrive(const std::string& cwd)
+char DriveOf(const std::string& cwd)
 {
     char best = 'C';
     std::size_t bestLength = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const std::string root = DriveRoot(letter);
+        const std::string root = DriveFolder(letter);
         if (!root.empty() && root.size() > bestLength && IsInside(cwd, root)) {
             best = letter;
             bestLength = root.size();
@@ -117,6 +119,8 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
 
 }  // namespace
 
+char CurrentDriveLetter() { return DriveOf(CurrentDirectory()); }
+
 bool SameDosName(std::string_view a, std::string_view b)
 {
     const auto same = [](char x, char y) { return FoldCase(x) == FoldCase(y); };
@@ -135,7 +139,7 @@ std::string HostPathFromDos(const char* path)
     std::string current;
     std::string floor = "/";   // ".." stops here
     if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-        floor = DriveRoot(rest[0]);
+        floor = DriveFolder(rest[0]);
         if (floor.empty())
             return {};
         rest.remove_prefix(2);
@@ -146,7 +150,7 @@ std::string HostPathFromDos(const char* path)
     } else if (rest.front() == '\\') {
         if (rest.size() >= 2 && IsSeparator(rest[1]))
             return {};   // network paths name no host folder
-        floor = DriveRoot(CurrentDrive(cwd));
+        floor = DriveFolder(DriveOf(cwd));
         current = floor;
     } else {
         current = cwd;

@@ -18,6 +18,11 @@ bool SameDosName(std::string_view a, std::string_view b);
 // network path.
 std::string HostPathFromDos(const char* path);
 
+// The folder a drive letter maps to (empty when the drive is not mapped), and the current drive:
+// the one whose folder holds the current directory (the deepest such folder), else C.
+std::string DriveFolder(char letter);
+char CurrentDriveLetter();
+
 // The Windows directory (WIN.INI, private profiles): QMAP_WINDOWS_DIR, else
 // $XDG_CONFIG_HOME/quillmap/windows, else ~/.config/quillmap/windows. The system directory:
 // QMAP_SYSTEM_DIR, else the Windows directory's "system" folder. These two calls create them

@@ -1,6 +1,7 @@
 // Kernel family: global memory blocks, files and paths, profiles, program start, module path, ticks.
 #pragma once
 
+#include "platform/dos_files.h"      // folders and file times of the DOS run-time
 #include "platform/dos_paths.h"      // paths, the Windows and system directories, free disk space
 #include "platform/file_replace.h"   // safe replacement of a file
 #include "platform/module.h"         // the program's own path, ticks
