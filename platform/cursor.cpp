@@ -1,13 +1,10 @@
 // Cursors: the system shapes and the program's monochrome cursors, the current cursor and its
 // display count, the pointer position, and the class cursor that shows when the pointer moves.
-#include <memory>
-#include <unordered_map>
-
 #include <QBitmap>
 #include <QCursor>
 #include <QWidget>
 
-#include "platform/handle_table.h"
+#include "platform/loaded_resources.h"
 #include "platform/input_mapping.h"
 #include "platform/resource_names.h"
 #include "platform/window.h"
@@ -36,8 +33,7 @@ constexpr int kCursorSide = 32;
 constexpr int kCursorRowBytes = kCursorSide / 8;
 
 struct CursorState {
-    HandleTable<CursorObject> handles;
-    std::unordered_map<std::string, std::unique_ptr<CursorObject>> loaded;   // by folded name
+    LoadedResources<CursorObject> loaded;
     ResourceRegistry<const CursorResource*> resources;
     HCURSOR current = nullptr;
     int displayCount = 0;
@@ -54,12 +50,7 @@ HCURSOR Keep(const std::string& key, QCursor shape)
 {
     auto object = std::make_unique<CursorObject>();
     object->shape = std::move(shape);
-    object->number = Cursors().handles.Add(object.get());
-    if (object->number == 0)
-        return nullptr;
-    HCURSOR handle = object.get();
-    Cursors().loaded.emplace(key, std::move(object));
-    return handle;
+    return Cursors().loaded.Keep(key, std::move(object));
 }
 
 // Windows' AND/XOR pairs in Qt's bitmap/mask terms: the mask is where AND is 0 (drawn), the
@@ -93,7 +84,7 @@ void Apply()
 
 CursorObject* FindCursor(HCURSOR cursor)
 {
-    return Cursors().handles.Contains(cursor) ? cursor : nullptr;
+    return Cursors().loaded.Handles().Contains(cursor) ? cursor : nullptr;
 }
 
 }  // namespace
@@ -105,10 +96,10 @@ bool RegisterCursorResource(const char* name, const CursorResource& cursor)
 
 HCURSOR LoadCursor(HINSTANCE instance, const char* name)
 {
-    const std::string key = (instance ? "" : "*") + CaseFoldedName(name);
+    const std::string key = LoadedResources<CursorObject>::Key(instance, name);
     CursorState& state = Cursors();
-    if (const auto found = state.loaded.find(key); found != state.loaded.end())
-        return found->second.get();
+    if (HCURSOR found = state.loaded.Find(key))
+        return found;
     if (!instance) {
         for (const SystemCursor& system : kSystemCursors)
             if (name && std::string(system.name) == name)
@@ -179,7 +170,7 @@ WORD CursorHandleNumber(HCURSOR cursor)
 
 HCURSOR CursorFromHandleNumber(WORD number)
 {
-    return Cursors().handles.Find(number);
+    return Cursors().loaded.Handles().Find(number);
 }
 
 WORD GetClassWord(HWND window, int index)

@@ -1,15 +1,12 @@
 // Icons: the system's (from the Qt style) and the program's character-row pictures; the class
 // icon is the window's icon.
-#include <memory>
-#include <unordered_map>
-
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
 #include <QStyle>
 #include <QWidget>
 
-#include "platform/handle_table.h"
+#include "platform/loaded_resources.h"
 #include "platform/icon_image.h"
 #include "platform/resource_names.h"
 #include "platform/window.h"
@@ -40,8 +37,7 @@ constexpr int kSystemIconSide = 32;
 constexpr int kLargestIconSide = 256;
 
 struct IconState {
-    HandleTable<IconObject> handles;
-    std::unordered_map<std::string, std::unique_ptr<IconObject>> loaded;   // by folded name
+    LoadedResources<IconObject> loaded;
     ResourceRegistry<const IconResource*> resources;
 };
 
@@ -55,12 +51,7 @@ HICON Keep(const std::string& key, QImage image)
 {
     auto object = std::make_unique<IconObject>();
     object->image = std::move(image);
-    object->number = Icons().handles.Add(object.get());
-    if (object->number == 0)
-        return nullptr;
-    HICON handle = object.get();
-    Icons().loaded.emplace(key, std::move(object));
-    return handle;
+    return Icons().loaded.Keep(key, std::move(object));
 }
 
 QImage FromRows(const IconResource& icon)
@@ -92,10 +83,10 @@ bool RegisterIconResource(const char* name, const IconResource& icon)
 
 HICON LoadIcon(HINSTANCE instance, const char* name)
 {
-    const std::string key = (instance ? "" : "*") + CaseFoldedName(name);
+    const std::string key = LoadedResources<IconObject>::Key(instance, name);
     IconState& state = Icons();
-    if (const auto found = state.loaded.find(key); found != state.loaded.end())
-        return found->second.get();
+    if (HICON found = state.loaded.Find(key))
+        return found;
     if (!instance) {
         for (const SystemIcon& system : kSystemIcons)
             if (name && std::string(system.name) == name && qApp)
@@ -114,17 +105,17 @@ HICON LoadIcon(HINSTANCE instance, const char* name)
 
 const QImage* IconImage(HICON icon)
 {
-    return Icons().handles.Contains(icon) ? &icon->image : nullptr;
+    return Icons().loaded.Handles().Contains(icon) ? &icon->image : nullptr;
 }
 
 WORD IconHandleNumber(HICON icon)
 {
-    return Icons().handles.Contains(icon) ? icon->number : 0;
+    return Icons().loaded.Handles().Contains(icon) ? icon->number : 0;
 }
 
 HICON IconFromHandleNumber(WORD number)
 {
-    return Icons().handles.Find(number);
+    return Icons().loaded.Handles().Find(number);
 }
 
 void ApplyClassIcon(WindowObject& window)

@@ -13,6 +13,19 @@
 
 namespace {
 
+enum class ButtonPhase { Down, Up, Double };
+
+struct ButtonRow {
+    Qt::MouseButton button;
+    UINT messages[3];   // by ButtonPhase; 0 for none
+};
+
+constexpr ButtonRow kButtonMessages[] = {
+    {Qt::LeftButton, {WM_LBUTTONDOWN, WM_LBUTTONUP, WM_LBUTTONDBLCLK}},
+    {Qt::RightButton, {WM_RBUTTONDOWN, WM_RBUTTONUP, WM_RBUTTONDBLCLK}},
+    {Qt::MiddleButton, {WM_MBUTTONDOWN, WM_MBUTTONUP, 0}},
+};
+
 class SurfaceWidget : public QWidget {
 public:
     SurfaceWidget(HWND self, QWidget* parent) : QWidget(parent), self_(self)
@@ -47,43 +60,15 @@ protected:
         PostPointer(WM_MOUSEMOVE, *event);
     }
 
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        NotePointerPosition(event->globalPosition().toPoint());
-        if (!Accepts())
-            return;
-        if (event->button() == Qt::LeftButton)
-            PostPointer(WM_LBUTTONDOWN, *event);
-        else if (event->button() == Qt::RightButton)
-            PostPointer(WM_RBUTTONDOWN, *event);
-        else if (event->button() == Qt::MiddleButton)
-            PostPointer(WM_MBUTTONDOWN, *event);
-    }
+    void mousePressEvent(QMouseEvent* event) override { PostButton(*event, ButtonPhase::Down); }
+    void mouseReleaseEvent(QMouseEvent* event) override { PostButton(*event, ButtonPhase::Up); }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override
     {
         const WindowObject* window = FindWindowObject(self_);
         // Without CS_DBLCLKS the second click of a pair is just another press.
-        if (!window || !(window->windowClass->style & CS_DBLCLKS) || !Accepts())
-            return mousePressEvent(event);
-        NotePointerPosition(event->globalPosition().toPoint());
-        if (event->button() == Qt::LeftButton)
-            PostPointer(WM_LBUTTONDBLCLK, *event);
-        else if (event->button() == Qt::RightButton)
-            PostPointer(WM_RBUTTONDBLCLK, *event);
-    }
-
-    void mouseReleaseEvent(QMouseEvent* event) override
-    {
-        NotePointerPosition(event->globalPosition().toPoint());
-        if (!Accepts())
-            return;
-        if (event->button() == Qt::LeftButton)
-            PostPointer(WM_LBUTTONUP, *event);
-        else if (event->button() == Qt::RightButton)
-            PostPointer(WM_RBUTTONUP, *event);
-        else if (event->button() == Qt::MiddleButton)
-            PostPointer(WM_MBUTTONUP, *event);
+        const bool doubles = window && (window->windowClass->style & CS_DBLCLKS);
+        PostButton(*event, doubles ? ButtonPhase::Double : ButtonPhase::Down);
     }
 
     void enterEvent(QEnterEvent*) override { ShowClassCursor(self_); }
@@ -96,6 +81,19 @@ protected:
 
 private:
     bool Accepts() const { return self_ && isEnabled() && IsWindowEnabled(self_); }
+
+    void PostButton(const QMouseEvent& event, ButtonPhase phase)
+    {
+        NotePointerPosition(event.globalPosition().toPoint());
+        if (!Accepts())
+            return;
+        for (const ButtonRow& row : kButtonMessages)
+            if (row.button == event.button()) {
+                if (const UINT message = row.messages[static_cast<int>(phase)])
+                    PostPointer(message, event);
+                return;
+            }
+    }
 
     void PostPointer(UINT message, const QMouseEvent& event)
     {

@@ -31,6 +31,17 @@ void InvalidateTree(HWND window)
         InvalidateRect(w, nullptr, TRUE);
 }
 
+template <typename Map>
+BOOL MapPoint(HWND window, POINT* point, Map map)
+{
+    WindowObject* w = FindWindowObject(window);
+    if (!w || !point)
+        return FALSE;
+    const QPoint mapped = map(*w->client, QPoint(point->x, point->y));
+    *point = POINT{mapped.x(), mapped.y()};
+    return TRUE;
+}
+
 bool IsShowCommand(int command)
 {
     return command != SW_HIDE && command != SW_MINIMIZE && command != SW_SHOWMINIMIZED &&
@@ -62,22 +73,13 @@ BOOL GetWindowRect(HWND window, RECT* rect)
 
 BOOL ClientToScreen(HWND window, POINT* point)
 {
-    WindowObject* w = FindWindowObject(window);
-    if (!w || !point)
-        return FALSE;
-    const QPoint screen = w->client->mapToGlobal(QPoint(point->x, point->y));
-    *point = POINT{screen.x(), screen.y()};
-    return TRUE;
+    return MapPoint(window, point, [](const QWidget& client, QPoint p) { return client.mapToGlobal(p); });
 }
 
 BOOL ScreenToClient(HWND window, POINT* point)
 {
-    WindowObject* w = FindWindowObject(window);
-    if (!w || !point)
-        return FALSE;
-    const QPoint client = w->client->mapFromGlobal(QPoint(point->x, point->y));
-    *point = POINT{client.x(), client.y()};
-    return TRUE;
+    return MapPoint(window, point,
+                    [](const QWidget& client, QPoint p) { return client.mapFromGlobal(p); });
 }
 
 BOOL MoveWindow(HWND window, int x, int y, int width, int height, BOOL repaint)
