@@ -143,6 +143,8 @@ HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style,
     }
     if (style & WS_DISABLED)
         window->widget->setEnabled(false);
+    // Qt would show a child with its parent; a window without WS_VISIBLE stays hidden.
+    window->widget->setVisible(false);
 
     if (SendMessage(self, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(self);

@@ -21,6 +21,9 @@ TEST(Windows, DestroyGoesToTheParentFirstAndTheGoneHandlersChildrenFirst)
     HWND grandchild = CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 5, 5, child, 2,
                                    ProgramInstance());
     ASSERT_TRUE(IsWindow(grandchild));
+    ShowWindow(frame, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_FALSE(IsWindowVisible(grandchild));   // created without WS_VISIBLE
     EXPECT_EQ(GetParent(grandchild), child);
     EXPECT_EQ(GetDlgCtrlID(grandchild), 2);
     EXPECT_EQ(GetDlgCtrlID(frame), 0);
