@@ -279,8 +279,11 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     switch (message) {
     case WM_SETTEXT: {
+        // A long parameter that is no live text pointer (a posted WM_SETTEXT) changes nothing.
         const char* text = MessageText(lParam);
-        w->text = text ? text : "";
+        if (!text)
+            return FALSE;
+        w->text = text;
         if (!(w->style & WS_CHILD))
             w->widget->setWindowTitle(Latin1(w->text.c_str()));
         return TRUE;

@@ -58,6 +58,9 @@ TEST(Windows, CaptionRoundTripsThroughTheTextMessages)
     EXPECT_STREQ(text, "Quillmap");
     EXPECT_EQ(WindowTitle(window), "Quillmap - UNTITLED");
     EXPECT_EQ(ReceivedOf(WM_SETTEXT).size(), 1u);
+    // A text pointer lives only for its SendMessage: a stale or made-up one is refused.
+    EXPECT_EQ(SendMessage(window, WM_SETTEXT, 0, 0x5A000001), FALSE);
+    EXPECT_EQ(GetWindowTextLength(window), 19);
 }
 
 TEST(Windows, OwnDeviceContextComesFromTheClassStyle)
