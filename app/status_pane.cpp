@@ -1,0 +1,122 @@
+// The status pane at the right edge: pointer position, free memory, snap mode, font count.
+#include "app/status_pane.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "app/number_format.h"
+#include "app/pane_window.h"
+#include "app/panes.h"
+#include "platform/kernel.h"
+#include "platform/window.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+HWND statusPane = nullptr;
+int statusWidth = 0;
+int statusHeight = 0;
+
+// The pane is 14 widest characters wide: a margin of one, the 12-character fields, one spare.
+constexpr int kStatusWidthInChars = 14;
+
+enum StatusRow { RowXLabel, RowX, RowYLabel, RowY, RowMemoryLabel, RowMemory, RowSnapLabel,
+                 RowSnap, RowFontsLabel, RowFonts };
+
+struct StatusLabel {
+    StatusRow row;
+    const char* text;
+};
+constexpr StatusLabel kLabels[] = {
+    {RowXLabel,      "X:"},
+    {RowYLabel,      "Y:"},
+    {RowMemoryLabel, "Memory:"},
+    {RowSnapLabel,   "Element Snap:"},
+    {RowFontsLabel,  "# of Fonts:"},
+};
+
+const char* SnapModeName(std::int16_t mode)
+{
+    const CodeName* row = FindCode(kSnapModes, mode);
+    return row != nullptr ? row->name : "NONE";
+}
+
+void WriteValue(PaneCanvas& canvas, StatusRow row, const char* text)
+{
+    canvas.Value(canvas.charWidth(), row * canvas.charHeight(), text);
+}
+
+void WriteStatusValues(PaneCanvas& canvas)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%12lu", static_cast<unsigned long>(GetFreeSpace(0)));
+    WriteValue(canvas, RowMemory, text);
+    std::snprintf(text, sizeof text, "%12.12s", SnapModeName(Settings().SnapMode));
+    WriteValue(canvas, RowSnap, text);
+    std::snprintf(text, sizeof text, "%5d", Settings().FontCount);
+    WriteValue(canvas, RowFonts, text);
+}
+
+}  // namespace
+
+BOOL CreateStatusPane(HWND frame, HINSTANCE instance)
+{
+    statusPane = CreatePaneWindow(frame, instance);
+    return statusPane != nullptr;
+}
+
+HWND StatusPane() { return statusPane; }
+
+int LayoutStatusPane(int width, int height)
+{
+    statusWidth = kStatusWidthInChars * PaneCanvas(statusPane).charWidth();
+    statusHeight = height;
+    if (statusPane != nullptr)
+        MoveWindow(statusPane, width - statusWidth, 0, statusWidth, statusHeight, TRUE);
+    DrawStatusPane();
+    return statusWidth;
+}
+
+void DrawStatusPane()
+{
+    PaneCanvas canvas(statusPane);
+    canvas.Fill(statusWidth, statusHeight);
+    for (const StatusLabel& label : kLabels)
+        canvas.Label(canvas.charWidth(), label.row * canvas.charHeight(), label.text);
+    WriteStatusValues(canvas);
+}
+
+void FormatCoordinateField(double value, char (&field)[kStatusFieldWidth + 1])
+{
+    constexpr const char* kOutOfRange = "OUT OF RANGE";
+    char text[64];
+    bool fits = false;
+    if (std::fabs(value) < std::pow(10.0, 10 - DigitCount())) {
+        // Rounding can carry into one more digit just below the limit, and many decimals from
+        // WIN.INI lengthen every value: then fewer decimals are shown, so the field never
+        // overflows its 12 characters.
+        for (int digits = std::max(DigitCount(), 0); digits >= 0 && !fits; --digits)
+            fits = FormatRealWithDigits(value, digits, text, sizeof text) != 0 &&
+                   std::strlen(text) <= kStatusFieldWidth;
+    }
+    std::snprintf(field, sizeof field, "%12s", fits ? text : kOutOfRange);
+}
+
+void ShowPointerPosition(double x, double y)
+{
+    PaneCanvas canvas(statusPane);
+    char field[kStatusFieldWidth + 1];
+    FormatCoordinateField(x, field);
+    WriteValue(canvas, RowX, field);
+    FormatCoordinateField(y, field);
+    WriteValue(canvas, RowY, field);
+    WriteStatusValues(canvas);
+}
+
+void DrawStatusValues()
+{
+    PaneCanvas canvas(statusPane);
+    WriteStatusValues(canvas);
+}
