@@ -16,8 +16,7 @@ std::vector<HWND> goneWindows;
 TEST(Windows, DestroyGoesToTheParentFirstAndTheGoneHandlersChildrenFirst)
 {
     HWND frame = CreateRecorder();
-    HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, 1,
-                              ProgramInstance());
+    HWND child = CreateRecorderChild(frame, 1, 10, 10);
     HWND grandchild = CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 5, 5, child, 2,
                                    ProgramInstance());
     ASSERT_TRUE(IsWindow(grandchild));
@@ -116,11 +115,8 @@ TEST(Windows, ShowingGivesTheSizeAndUserResizeAndMinimiseArriveAsWmSize)
 TEST(Windows, MoveWindowSendsWmSizeAndKeepsThePixels)
 {
     HWND frame = CreateRecorder();
-    HWND pane = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame, 101,
-                             ProgramInstance());
-    ShowWindow(frame, SW_SHOW);
-    PumpMessages();
-    ReceivedMessages().clear();
+    HWND pane = CreateRecorderChild(frame, 101, 0, 0);
+    ShowAndSettle(frame);
     EXPECT_TRUE(MoveWindow(pane, 0, 150, 300, 50, TRUE));
     const std::vector<Received> sizes = ReceivedOf(WM_SIZE);
     ASSERT_EQ(sizes.size(), 1u);   // sent before MoveWindow returns
@@ -147,9 +143,7 @@ TEST(Windows, MoveWindowSendsWmSizeAndKeepsThePixels)
 TEST(Windows, PointerInputArrivesAtClientPixels)
 {
     HWND window = CreateRecorder();
-    ShowWindow(window, SW_SHOW);
-    PumpMessages();
-    ReceivedMessages().clear();
+    ShowAndSettle(window);
     UserMovesPointer(window, POINT{12, 34});
     UserClicks(window, POINT{56, 78});
     UserClicks(window, POINT{5, 6}, PointerButton::Right, ShiftKey);
@@ -231,8 +225,7 @@ TEST(Windows, KeysArriveAsVirtualKeysAndTypedCharacters)
 TEST(Windows, FocusMovesWithKillAndSetFocus)
 {
     HWND frame = CreateRecorder();
-    HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, 1,
-                              ProgramInstance());
+    HWND child = CreateRecorderChild(frame, 1, 10, 10);
     ShowWindow(frame, SW_SHOW);
     EXPECT_EQ(GetFocus(), frame);
     PumpMessages();
@@ -312,6 +305,70 @@ TEST(Windows, OneShotTimerStartsWorkFromTheLoop)
     while (GetMessage(&msg, nullptr, 0, 0))
         DispatchMessage(&msg);
     EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
+
+namespace {
+
+HWND madeByFactory = nullptr;
+
+QWidget* SurfaceFactory(HWND self, QWidget* parent, DWORD, const char*)
+{
+    madeByFactory = self;
+    return CreateSurfaceWidget(self, parent);
+}
+
+TEST(Windows, WidgetClassesMakeTheirWidgetsAndShareTheLookups)
+{
+    ASSERT_TRUE(RegisterWidgetClass("PaneLike", DefWindowProc, SurfaceFactory));
+    EXPECT_FALSE(RegisterWidgetClass("PANELIKE", DefWindowProc, SurfaceFactory));
+    HWND frame = CreateRecorder();
+    HWND pane = CreateWindow("panelike", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 30, frame, 101,
+                             ProgramInstance());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(madeByFactory, pane);
+    EXPECT_EQ(WindowFromWidget(WindowWidget(pane)), pane);
+    EXPECT_EQ(WindowFromHandleNumber(WindowHandleNumber(pane)), pane);
+    EXPECT_NE(WindowHandleNumber(pane), WindowHandleNumber(frame));
+    EXPECT_EQ(ReadWindowPixels(pane).width, 40);
+    EXPECT_EQ(ChildWindows(frame), (std::vector<HWND>{pane}));
+    int word = 0;
+    SetWindowExtra(pane, &word);
+    EXPECT_EQ(WindowExtra(pane), &word);
+    DestroyWindow(pane);
+    EXPECT_EQ(WindowFromHandleNumber(WindowHandleNumber(frame)), frame);
+    EXPECT_TRUE(ChildWindows(frame).empty());
+}
+
+TEST(Windows, OwnedWindowsGoWithTheirOwner)
+{
+    HWND owner = CreateRecorder();
+    HWND owned = CreateWindow(kRecorderClass, "Owned", WS_POPUP | WS_CAPTION, 0, 0, 50, 50, owner,
+                              nullptr, ProgramInstance());
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(GetParent(owned), owner);
+    EXPECT_EQ(GetDlgCtrlID(owned), 0);
+    ReceivedMessages().clear();
+    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(owned));
+    ASSERT_EQ(ReceivedOf(WM_DESTROY).size(), 2u);
+    EXPECT_EQ(ReceivedOf(WM_DESTROY)[0].window, owned);
+}
+
+TEST(Windows, ClickingAChildMovesTheFocusThroughPostedMessages)
+{
+    HWND frame = CreateRecorder();
+    HWND child = CreateRecorderChild(frame, 1, 50, 50);
+    ShowAndSettle(frame);
+    UserClicks(child, POINT{3, 3});
+    EXPECT_EQ(GetFocus(), child);
+    PumpMessages();
+    std::vector<UINT> order;
+    for (const Received& r : ReceivedMessages())
+        if (r.message == WM_KILLFOCUS || r.message == WM_SETFOCUS || r.message == WM_LBUTTONDOWN)
+            order.push_back(r.message);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}));
 }
 
 }  // namespace
