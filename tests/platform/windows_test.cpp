@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi.h"
 #include "platform/testing.h"
 #include "platform/widget_window.h"
 #include "platform/window_surface.h"
@@ -369,6 +370,50 @@ TEST(Windows, ClickingAChildMovesTheFocusThroughPostedMessages)
         if (r.message == WM_KILLFOCUS || r.message == WM_SETFOCUS || r.message == WM_LBUTTONDOWN)
             order.push_back(r.message);
     EXPECT_EQ(order, (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}));
+}
+
+}  // namespace
+
+namespace {
+
+HDC paintedWith = nullptr;
+BOOL eraseLeft = TRUE;
+
+LRESULT PaintingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProc(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    paintedWith = BeginPaint(window, &paint);
+    eraseLeft = paint.fErase;
+    EndPaint(window, &paint);
+    return 0;
+}
+
+TEST(Windows, BeginPaintErasesWithTheClassBrushAndHandsOutTheOwnContext)
+{
+    WNDCLASS windowClass;
+    windowClass.style = CS_OWNDC;
+    windowClass.lpfnWndProc = PaintingProc;
+    windowClass.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
+    windowClass.lpszClassName = "Painting";
+    ASSERT_NE(RegisterClass(&windowClass), 0);
+    HWND window = CreateWindow("Painting", "", WS_OVERLAPPEDWINDOW, 0, 0, 60, 40, nullptr, nullptr,
+                               ProgramInstance());
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    EXPECT_EQ(paintedWith, GetDC(window));
+    ReleaseDC(window, paintedWith);
+    EXPECT_FALSE(eraseLeft);
+    EXPECT_EQ(ReadWindowPixels(window).At(30, 20), RGB(0, 0, 255));
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+
+    // Invalidating without erasing leaves the pixels to the program.
+    SetWindowPixel(window, 1, 1, RGB(9, 9, 9));
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    EXPECT_EQ(ReadWindowPixels(window).At(1, 1), RGB(9, 9, 9));
 }
 
 }  // namespace
