@@ -42,8 +42,9 @@ struct CursorState {
 
 CursorState& Cursors()
 {
-    static CursorState state;
-    return state;
+    // Never destroyed: Qt cursors must not outlive the application, which goes first.
+    static auto* state = new CursorState;
+    return *state;
 }
 
 HCURSOR Keep(const std::string& key, QCursor shape)
