@@ -30,7 +30,9 @@ double DegreesToRadians(double degrees)
 double NormalizeAngle(double angle)
 {
     const double turn = 2.0 * Pi();
-    return angle - std::floor(angle / turn) * turn;
+    const double normalised = angle - std::floor(angle / turn) * turn;
+    // A tiny negative angle rounds up to a whole turn, which is outside the range.
+    return normalised < turn ? normalised : 0.0;
 }
 
 double Distance(WorldPoint p, WorldPoint q)

@@ -60,9 +60,14 @@ TEST(Angles, ConversionsAndNormalisation)
         {0.0,      0.0},
         {-4 * pi,  0.0},
         {1.0,      1.0},
+        {-1e-17,   0.0},   // 2π - 1e-17 rounds to 2π itself
     };
-    for (const Case& c : cases)
-        EXPECT_NEAR(NormalizeAngle(c.angle), c.normalised, 1e-12) << c.angle;
+    for (const Case& c : cases) {
+        const double normalised = NormalizeAngle(c.angle);
+        EXPECT_NEAR(normalised, c.normalised, 1e-12) << c.angle;
+        EXPECT_GE(normalised, 0.0) << c.angle;
+        EXPECT_LT(normalised, 2 * pi) << c.angle;
+    }
 }
 
 TEST(Angles, DirectionAngle)
