@@ -87,6 +87,18 @@ bool IsExtended(int qtKey)
 
 }  // namespace
 
+int QtKeyOf(WORD virtualKey)
+{
+    if (virtualKey >= VK_F1 && virtualKey <= VK_F1 + 23)
+        return Qt::Key_F1 + (virtualKey - VK_F1);
+    if ((virtualKey >= '0' && virtualKey <= '9') || (virtualKey >= 'A' && virtualKey <= 'Z'))
+        return virtualKey;
+    for (const KeyRow& row : kKeyTable)
+        if (row.virtualKey == virtualKey)
+            return row.qtKey;
+    return 0;
+}
+
 WORD VirtualKeyOf(const QKeyEvent& event)
 {
     const int key = event.key();
@@ -129,7 +141,11 @@ LPARAM KeyMessageParam(const QKeyEvent& event, WORD virtualKey, bool release)
         lParam |= kRepeatBit;
     if (release)
         return lParam | kRepeatBit | kReleaseBit;
-    const QString text = event.text();
+    QString text = event.text();
+    // Ctrl with a letter types its control character, whatever the Qt platform reports.
+    if ((modifiers & Qt::ControlModifier) && text.size() == 1 && text[0].isLetter() &&
+        text[0].unicode() < 0x80)
+        text = QChar(text[0].toUpper().unicode() & 0x1F);
     if (!text.isEmpty() && virtualKey != 0) {
         nextTypedSlot = nextTypedSlot % 255 + 1;
         TypedKey& slot = typedKeys[nextTypedSlot];

@@ -13,6 +13,8 @@ class QKeyEvent;
 
 // The virtual key of a Qt key event; 0 when the key has none.
 WORD VirtualKeyOf(const QKeyEvent& event);
+// The Qt key of a virtual key (the unshifted one); 0 when there is none.
+int QtKeyOf(WORD virtualKey);
 
 // Long parameter of WM_KEYDOWN/WM_KEYUP for the event: repeat count 1, bit 24 for the extended
 // keys, bit 25 Ctrl and bit 26 Shift down (our use of two bits Windows leaves unused), bit 29 Alt,

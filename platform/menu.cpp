@@ -323,3 +323,18 @@ void DetachWindowMenu(WindowObject& window)
         DestroyMenu(menu);
     }
 }
+
+QAction* CommandAction(HMENU menu, WORD command, QMenu** topPopup)
+{
+    MenuObject* root = FindMenu(menu);
+    if (!root)
+        return nullptr;
+    for (MenuItem& item : root->items) {
+        MenuObject* popup = FindMenu(item.popup);
+        if (MenuItem* found = FindItem(popup, command, MF_BYCOMMAND)) {
+            *topPopup = popup->qmenu.get();
+            return found->action;
+        }
+    }
+    return nullptr;
+}
