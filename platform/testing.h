@@ -2,5 +2,6 @@
 // trace, the window's pixels and input synthesis through the same path that Qt input takes.
 #pragma once
 
+#include "platform/testing_kernel.h"
 #include "platform/testing_trace.h"
 #include "platform/testing_user.h"
