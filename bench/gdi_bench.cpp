@@ -61,13 +61,15 @@ private:
     HBITMAP old_;
 };
 
+// The argument is the pen width: 0 for the one-pixel line, 3 for a wide pen.
 void PlatformLines(benchmark::State& state)
 {
     Target target;
     HDC dc = target.dc();
+    const int width = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (const Segment& s : Segments()) {
-            HPEN pen = CreatePen(PS_SOLID, 0, s.color);
+            HPEN pen = CreatePen(PS_SOLID, width, s.color);
             HPEN old = SelectObject(dc, pen);
             MoveTo(dc, s.x0, s.y0);
             LineTo(dc, s.x1, s.y1);
@@ -78,22 +80,24 @@ void PlatformLines(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations() * kElements);
 }
-BENCHMARK(PlatformLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlatformLines)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void QtLines(benchmark::State& state)
 {
     QImage image(kWidth, kHeight, QImage::Format_RGB32);
     QPainter painter(&image);
+    const int width = static_cast<int>(state.range(0));
     for (auto _ : state) {
         for (const Segment& s : Segments()) {
-            painter.setPen(QPen(QColor(GetRValue(s.color), GetGValue(s.color), GetBValue(s.color)), 0));
+            painter.setPen(QPen(QColor(GetRValue(s.color), GetGValue(s.color), GetBValue(s.color)), width,
+                                Qt::SolidLine, width ? Qt::RoundCap : Qt::FlatCap, Qt::RoundJoin));
             painter.drawLine(s.x0, s.y0, s.x1, s.y1);
         }
         benchmark::DoNotOptimize(image.constBits());
     }
     state.SetItemsProcessed(state.iterations() * kElements);
 }
-BENCHMARK(QtLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(QtLines)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
 
 void PlatformCircles(benchmark::State& state)
 {
@@ -131,41 +135,6 @@ void QtCircles(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kElements);
 }
 BENCHMARK(QtCircles)->Unit(benchmark::kMillisecond);
-
-void PlatformWideLines(benchmark::State& state)
-{
-    Target target;
-    HDC dc = target.dc();
-    for (auto _ : state) {
-        for (const Segment& s : Segments()) {
-            HPEN pen = CreatePen(PS_SOLID, 3, s.color);
-            HPEN old = SelectObject(dc, pen);
-            MoveTo(dc, s.x0, s.y0);
-            LineTo(dc, s.x1, s.y1);
-            SelectObject(dc, old);
-            DeleteObject(pen);
-        }
-        benchmark::DoNotOptimize(GetPixel(dc, 0, 0));
-    }
-    state.SetItemsProcessed(state.iterations() * kElements);
-}
-BENCHMARK(PlatformWideLines)->Unit(benchmark::kMillisecond);
-
-void QtWideLines(benchmark::State& state)
-{
-    QImage image(kWidth, kHeight, QImage::Format_RGB32);
-    QPainter painter(&image);
-    for (auto _ : state) {
-        for (const Segment& s : Segments()) {
-            painter.setPen(QPen(QColor(GetRValue(s.color), GetGValue(s.color), GetBValue(s.color)), 3,
-                                Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-            painter.drawLine(QPointF(s.x0 + 0.5, s.y0 + 0.5), QPointF(s.x1 + 0.5, s.y1 + 0.5));
-        }
-        benchmark::DoNotOptimize(image.constBits());
-    }
-    state.SetItemsProcessed(state.iterations() * kElements);
-}
-BENCHMARK(QtWideLines)->Unit(benchmark::kMillisecond);
 
 void PlatformTexts(benchmark::State& state)
 {
