@@ -104,14 +104,19 @@ std::shared_ptr<const ResolvedFont> Resolve(const LOGFONT& description, bool sta
     resolved->fixedPitch = QFontInfo(font).fixedPitch();
     resolved->scalable = !standIn;
     if (standIn) {
-        // A raster font's widths are those of its character set.
+        // A raster font's widths are whole pixels, those of its character set.
+        resolved->wholePixelAdvances = true;
         int widest = 0;
-        for (int c = 32; c < 256; ++c)
-            widest = std::max(widest, m.horizontalAdvance(QChar(c)));
+        for (int c = 0; c < 256; ++c) {
+            resolved->advances[c] = c < 32 ? 0 : m.horizontalAdvance(QChar(c));
+            widest = std::max(widest, resolved->advances[c]);
+        }
+        if (resolved->fixedPitch) {
+            std::fill(std::begin(resolved->advances) + 32, std::end(resolved->advances), resolved->advances['0']);
+            widest = resolved->advances['0'];
+        }
         resolved->maxWidth = widest;
-        resolved->averageWidth = resolved->fixedPitch ? m.horizontalAdvance(QChar('0')) : m.averageCharWidth();
-        if (resolved->fixedPitch)
-            resolved->maxWidth = resolved->averageWidth;
+        resolved->averageWidth = resolved->fixedPitch ? widest : m.averageCharWidth();
     } else {
         resolved->averageWidth = m.averageCharWidth();
         resolved->maxWidth = m.maxWidth();
@@ -186,7 +191,12 @@ const ResolvedFont& FontFor(const DeviceContext* dc)
 
 int TextWidthPixels(const ResolvedFont& font, const QString& text)
 {
-    return font.metrics.horizontalAdvance(text);
+    if (!font.wholePixelAdvances)
+        return font.metrics.horizontalAdvance(text);
+    int width = 0;
+    for (QChar c : text)
+        width += font.advances[c.unicode() & 0xFF];
+    return width;
 }
 
 HFONT CreateFontIndirect(const LOGFONT* description)

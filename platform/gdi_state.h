@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QString>
 #include <QImage>
 #include <QPainter>
 
@@ -201,6 +202,9 @@ struct ResolvedFont {
     int maxWidth = 0;
     bool fixedPitch = false;
     bool scalable = true;
+    // Raster stand-ins advance by whole pixels per character, as a raster font does.
+    bool wholePixelAdvances = false;
+    int advances[256] = {};
 };
 const ResolvedFont& FontFor(const DeviceContext* dc);
 int TextWidthPixels(const ResolvedFont& font, const QString& text);

@@ -85,6 +85,13 @@ void LetQtRun(QEventLoop::ProcessEventsFlags flags)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// Called at every take, so that a queue that never runs dry does not starve Qt.
+void LetQtRunNowAndThen()
+{
+    if (++Queue().takenSinceQtRan >= kTakesBetweenQtTurns)
+        LetQtRun(QEventLoop::AllEvents);
+}
+
 }  // namespace
 
 DWORD MessageTime()
@@ -125,8 +132,7 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax)
 {
     if (!msg || (window && !FindWindowObject(window)))
         return -1;
-    if (++Queue().takenSinceQtRan >= kTakesBetweenQtTurns)
-        LetQtRun(QEventLoop::AllEvents);
+    LetQtRunNowAndThen();
     while (!FindMessage(msg, window, filterMin, filterMax, true)) {
         LetQtRun(QEventLoop::WaitForMoreEvents);
         if (window && !FindWindowObject(window))
@@ -140,6 +146,7 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
     if (!msg || (window && !FindWindowObject(window)))
         return FALSE;
     const bool remove = (removeFlags & PM_REMOVE) != 0;
+    LetQtRunNowAndThen();
     if (FindMessage(msg, window, filterMin, filterMax, remove))
         return TRUE;
     LetQtRun(QEventLoop::AllEvents);

@@ -71,19 +71,25 @@ void ThinOutline(DeviceContext* dc, const DeviceBox& b)
         WalkThinLine(dc, b.left, b.bottom - 2, b.left, b.top, pen, rop);
 }
 
+// The box of Rectangle and Ellipse: 16-bit corners, recorded when tracing, on the device.
+DeviceBox FigureBox(DeviceContext* dc, GdiOp op, int left, int top, int right, int bottom)
+{
+    left = Logical16(left);
+    top = Logical16(top);
+    right = Logical16(right);
+    bottom = Logical16(bottom);
+    if (Tracing(dc)) [[unlikely]]
+        RecordCall(dc, op, {left, top, right, bottom});
+    return ToDeviceBox(dc, left, top, right, bottom);
+}
+
 }   // namespace
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
 {
     if (!dc)
         return FALSE;
-    left = Logical16(left);
-    top = Logical16(top);
-    right = Logical16(right);
-    bottom = Logical16(bottom);
-    if (Tracing(dc)) [[unlikely]]
-        RecordCall(dc, GdiOp::Rectangle, {left, top, right, bottom});
-    const DeviceBox box = ToDeviceBox(dc, left, top, right, bottom);
+    const DeviceBox box = FigureBox(dc, GdiOp::Rectangle, left, top, right, bottom);
     if (box.Empty() || dc->s.rop2 == R2_NOP)
         return TRUE;
     const bool outline = PenDraws(dc);
@@ -119,13 +125,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
 {
     if (!dc)
         return FALSE;
-    left = Logical16(left);
-    top = Logical16(top);
-    right = Logical16(right);
-    bottom = Logical16(bottom);
-    if (Tracing(dc)) [[unlikely]]
-        RecordCall(dc, GdiOp::Ellipse, {left, top, right, bottom});
-    const DeviceBox box = ToDeviceBox(dc, left, top, right, bottom);
+    const DeviceBox box = FigureBox(dc, GdiOp::Ellipse, left, top, right, bottom);
     if (box.Empty() || dc->s.rop2 == R2_NOP)
         return TRUE;
     const bool outline = PenDraws(dc);

@@ -40,6 +40,17 @@ int JustifiedWidth(const ResolvedFont& font, const QString& text, const Justific
 void DrawTextRun(QPainter* painter, const ResolvedFont& font, QPointF at, const QString& text,
                  const Justification& j)
 {
+    if (font.wholePixelAdvances) {
+        // Character by character at whole-pixel positions.
+        int breakIndex = 0;
+        for (QChar c : text) {
+            painter->drawText(at, QString(c));
+            at.rx() += font.advances[c.unicode() & 0xFF];
+            if (c == QLatin1Char(' ') && breakIndex < j.breaks)
+                at.rx() += j.perBreak + (breakIndex++ < j.remainder ? 1 : 0);
+        }
+        return;
+    }
     if (j.breaks == 0) {
         painter->drawText(at, text);
         return;

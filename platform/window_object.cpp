@@ -143,6 +143,8 @@ HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style,
     }
     if (style & WS_DISABLED)
         window->widget->setEnabled(false);
+    // Qt would show a child with its parent; a window without WS_VISIBLE stays hidden.
+    window->widget->setVisible(false);
 
     if (SendMessage(self, WM_CREATE, 0, 0) == -1) {
         DestroyWindow(self);
@@ -277,8 +279,11 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
         return 0;
     switch (message) {
     case WM_SETTEXT: {
+        // A long parameter that is no live text pointer (a posted WM_SETTEXT) changes nothing.
         const char* text = MessageText(lParam);
-        w->text = text ? text : "";
+        if (!text)
+            return FALSE;
+        w->text = text;
         if (!(w->style & WS_CHILD))
             w->widget->setWindowTitle(Latin1(w->text.c_str()));
         return TRUE;

@@ -21,6 +21,9 @@ TEST(Windows, DestroyGoesToTheParentFirstAndTheGoneHandlersChildrenFirst)
     HWND grandchild = CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 5, 5, child, 2,
                                    ProgramInstance());
     ASSERT_TRUE(IsWindow(grandchild));
+    ShowWindow(frame, SW_SHOW);
+    EXPECT_TRUE(IsWindowVisible(child));
+    EXPECT_FALSE(IsWindowVisible(grandchild));   // created without WS_VISIBLE
     EXPECT_EQ(GetParent(grandchild), child);
     EXPECT_EQ(GetDlgCtrlID(grandchild), 2);
     EXPECT_EQ(GetDlgCtrlID(frame), 0);
@@ -55,6 +58,9 @@ TEST(Windows, CaptionRoundTripsThroughTheTextMessages)
     EXPECT_STREQ(text, "Quillmap");
     EXPECT_EQ(WindowTitle(window), "Quillmap - UNTITLED");
     EXPECT_EQ(ReceivedOf(WM_SETTEXT).size(), 1u);
+    // A text pointer lives only for its SendMessage: a stale or made-up one is refused.
+    EXPECT_EQ(SendMessage(window, WM_SETTEXT, 0, 0x5A000001), FALSE);
+    EXPECT_EQ(GetWindowTextLength(window), 19);
 }
 
 TEST(Windows, OwnDeviceContextComesFromTheClassStyle)
