@@ -14,6 +14,7 @@ public:
     {
     }
 
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
     int Undo(ChangeRecord& change) override;
     DWORD BufferSize() const override { return kBufferSize; }
 

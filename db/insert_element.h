@@ -12,6 +12,7 @@ public:
     InsertElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
                   const char* figureName, double angle, double scaleOffset);
 
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
     int Undo(ChangeRecord& change) override;
     DWORD BufferSize() const override { return kBufferSize; }
 

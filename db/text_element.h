@@ -15,6 +15,7 @@ public:
                 std::int16_t fontNumber, double height, double angle, double orientation,
                 std::int16_t justification, const char* characters);
 
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
     int Undo(ChangeRecord& change) override;
     // 54 plus the characters and their terminating zero; 54 without characters.
     DWORD BufferSize() const override;
