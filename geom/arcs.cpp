@@ -1,0 +1,135 @@
+// Arcs on the plane: end points and sweep, points on an arc, a line meeting an arc, extents.
+#include "geom/arcs.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "geom/plane_geometry.h"
+
+namespace {
+
+WorldPoint PointAtAngle(WorldPoint centre, double radius, double angle)
+{
+    return WorldPoint(centre.GetX() + radius * std::cos(angle),
+                      centre.GetY() + radius * std::sin(angle));
+}
+
+} // namespace
+
+ArcEnds ArcEndPoints(WorldPoint centre, double startAngle, double endAngle, double radius)
+{
+    ArcEnds ends;
+    ends.start = PointAtAngle(centre, radius, startAngle);
+    ends.end = PointAtAngle(centre, radius, endAngle);
+    double sweep = endAngle - startAngle;
+    if (NearlyEqual(sweep, 0.0))
+        sweep = 0.0;
+    if (sweep <= 0.0)
+        sweep += 2.0 * Pi();
+    ends.sweep = sweep;
+    ends.length = radius * sweep;
+    return ends;
+}
+
+bool PointOnArc(WorldPoint centre, WorldPoint arcStart, WorldPoint p, double sweep, double radius)
+{
+    if (!NearlyEqual(Distance(centre, p), radius))
+        return false;
+    double d = DirectionAngle(centre.GetX(), centre.GetY(), p.GetX(), p.GetY())
+        - DirectionAngle(centre.GetX(), centre.GetY(), arcStart.GetX(), arcStart.GetY());
+    if (d < 0.0)
+        d += 2.0 * Pi();
+    return d <= sweep;
+}
+
+LineArcIntersection IntersectLineArc(Bounds bounds, WorldPoint centre, double startAngle,
+                                     double endAngle, double radius, WorldPoint a, WorldPoint b)
+{
+    const ArcEnds arc = ArcEndPoints(centre, startAngle, endAngle, radius);
+    const double cx = centre.GetX();
+    const double cy = centre.GetY();
+
+    // A vertical line is solved for y, any other for x on y = m·x + k. The quadratic is set
+    // up about the centre: in absolute coordinates its constant term loses the small radius
+    // to the large square of the centre's distance from the origin.
+    const bool vertical = a.GetX() == b.GetX();
+    double m = 0.0;
+    double k = 0.0;
+    double qa = 1.0;
+    double qb = 0.0;
+    double qc = 0.0;
+    if (vertical) {
+        const double dx = a.GetX() - cx;
+        qc = dx * dx - radius * radius;
+    } else {
+        m = (b.GetY() - a.GetY()) / (b.GetX() - a.GetX());
+        k = a.GetY() - a.GetX() * m;
+        const double kAboutCentre = (a.GetY() - cy) - (a.GetX() - cx) * m;
+        qa = m * m + 1.0;
+        qb = 2.0 * m * kAboutCentre;
+        qc = kAboutCentre * kAboutCentre - radius * radius;
+    }
+    double discriminant = qb * qb - 4.0 * qa * qc;
+    if (NearlyEqual(discriminant, 0.0))
+        discriminant = 0.0;
+
+    const auto pointFromRoot = [&](double root) {
+        if (vertical)
+            return WorldPoint(a.GetX(), cy + root);
+        const double x = cx + root;
+        return WorldPoint(x, x * m + k);
+    };
+    const auto counts = [&](WorldPoint p) {
+        return bounds == Bounds::Unbounded
+            || (PointOnSegment(a, b, p) && PointOnArc(centre, arc.start, p, arc.sweep, radius));
+    };
+
+    LineArcIntersection found;
+    if (discriminant < 0.0)
+        return found;
+    const double root = std::sqrt(discriminant);
+    const WorldPoint first = pointFromRoot((root - qb) / (2.0 * qa));
+    const bool firstCounts = counts(first);
+    bool secondCounts = false;
+    WorldPoint second;
+    if (discriminant > 0.0) {
+        second = pointFromRoot(-(root + qb) / (2.0 * qa));
+        secondCounts = counts(second);
+    }
+
+    if (firstCounts) {
+        found.first = first;
+        found.count = 1;
+        if (secondCounts && !(second == first)) {
+            found.second = second;
+            found.count = 2;
+        }
+    } else if (secondCounts) {
+        found.first = second;
+        found.count = 1;
+    }
+    return found;
+}
+
+Box ArcExtents(double centreX, double centreY, double radius, double startAngle, double endAngle)
+{
+    const WorldPoint centre(centreX, centreY);
+    const WorldPoint startPoint = PointAtAngle(centre, radius, startAngle);
+    Box box{startPoint.GetX(), startPoint.GetY(), startPoint.GetX(), startPoint.GetY()};
+
+    const double quarter = Pi() / 2.0;
+    const double start = NormalizeAngle(startAngle);
+    double end = NormalizeAngle(endAngle);
+    if (end < start)
+        end += 2.0 * Pi();
+
+    // The first axis direction strictly after the start.
+    const auto quarters = static_cast<std::int16_t>(start / quarter);
+    for (double axis = quarters * quarter + quarter; axis < end; axis += quarter) {
+        const WorldPoint p = PointAtAngle(centre, radius, axis);
+        Widen(box, p.GetX(), p.GetY());
+    }
+    const WorldPoint endPoint = PointAtAngle(centre, radius, end);
+    Widen(box, endPoint.GetX(), endPoint.GetY());
+    return box;
+}

@@ -1,0 +1,102 @@
+// Plane geometry on 8-byte reals: tolerance, angles, distances and point transforms.
+#include "geom/plane_geometry.h"
+
+#include <cmath>
+
+bool NearlyEqual(double a, double b)
+{
+    if (b >= -kEpsilon && b <= kEpsilon)
+        return a > -kEpsilon && a < kEpsilon;
+    const double e = a / b - 1.0;
+    return e > -kEpsilon && e < kEpsilon;
+}
+
+double Pi()
+{
+    static const double pi = std::acos(-1.0);
+    return pi;
+}
+
+double RadiansToDegrees(double radians)
+{
+    return radians * 180.0 / Pi();
+}
+
+double DegreesToRadians(double degrees)
+{
+    return Pi() * degrees / 180.0;
+}
+
+double NormalizeAngle(double angle)
+{
+    const double turn = 2.0 * Pi();
+    const double normalised = angle - std::floor(angle / turn) * turn;
+    // A tiny negative angle rounds up to a whole turn, which is outside the range.
+    return normalised < turn ? normalised : 0.0;
+}
+
+double Distance(WorldPoint p, WorldPoint q)
+{
+    return DistanceXY(p.GetX(), p.GetY(), q.GetX(), q.GetY());
+}
+
+double DistanceXY(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+double DirectionAngle(double x1, double y1, double x2, double y2)
+{
+    const double dx = x2 - x1;
+    const double dy = y2 - y1;
+    if (dx == 0.0 && dy == 0.0)
+        return 0.0;
+    return std::atan2(dy, dx);
+}
+
+void RotatePoint(double baseX, double baseY, double angle, double& x, double& y)
+{
+    const double dx = x - baseX;
+    const double dy = y - baseY;
+    const double c = std::cos(angle);
+    const double s = std::sin(angle);
+    x = baseX + dx * c - dy * s;
+    y = baseY + dx * s + dy * c;
+}
+
+void ScalePoint(double baseX, double baseY, double scaleOffset, double& x, double& y)
+{
+    x = x + (x - baseX) * scaleOffset;
+    y = y + (y - baseY) * scaleOffset;
+}
+
+void ApplyPlacement(const Placement& placement, double& x, double& y)
+{
+    if (placement.offsetX != 0.0)
+        x = x + placement.offsetX;
+    if (placement.offsetY != 0.0)
+        y = y + placement.offsetY;
+    if (placement.angle != 0.0)
+        RotatePoint(placement.baseX, placement.baseY, placement.angle, x, y);
+    if (placement.scaleOffset != 0.0)
+        ScalePoint(placement.baseX, placement.baseY, placement.scaleOffset, x, y);
+}
+
+void ApplyPlacement(const Placement& placement, WorldPoint& point)
+{
+    double x = point.GetX();
+    double y = point.GetY();
+    ApplyPlacement(placement, x, y);
+    point = WorldPoint(x, y);
+}
+
+bool PointInBox(WorldPoint p, WorldPoint a, WorldPoint b)
+{
+    const bool outsideX = (p.GetX() < a.GetX() && p.GetX() < b.GetX())
+        || (p.GetX() > a.GetX() && p.GetX() > b.GetX());
+    const bool outsideY = (p.GetY() < a.GetY() && p.GetY() < b.GetY())
+        || (p.GetY() > a.GetY() && p.GetY() > b.GetY());
+    return !outsideX && !outsideY;
+}

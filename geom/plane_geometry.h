@@ -1,0 +1,40 @@
+// Plane geometry on 8-byte reals: tolerance, angles, distances and point transforms.
+#pragma once
+
+#include "geom/placement.h"
+#include "geom/world_point.h"
+
+// Two reals count as equal when their relative difference is below this, or, when the
+// second one is itself within it of zero, when the first is too.
+constexpr double kEpsilon = 1.0 / 1e13;
+
+// Not symmetric: the second argument decides between the relative and the absolute form.
+bool NearlyEqual(double a, double b);
+
+// acos(-1), computed once.
+double Pi();
+
+double RadiansToDegrees(double radians);
+double DegreesToRadians(double degrees);
+
+// Into [0, 2π): -π/2 becomes 3π/2, 2π becomes 0.
+double NormalizeAngle(double angle);
+
+double Distance(WorldPoint p, WorldPoint q);
+double DistanceXY(double x1, double y1, double x2, double y2);
+
+// Angle of the vector from (x1, y1) to (x2, y2) in (-π, π]; exactly 0 for a zero vector.
+double DirectionAngle(double x1, double y1, double x2, double y2);
+
+// Turns (x, y) counter-clockwise about the base.
+void RotatePoint(double baseX, double baseY, double angle, double& x, double& y);
+
+// Moves (x, y) away from the base so that its distance grows by the factor 1 + scaleOffset.
+void ScalePoint(double baseX, double baseY, double scaleOffset, double& x, double& y);
+
+// Displaces, then turns and scales about the base; each step only when its value is not 0.
+void ApplyPlacement(const Placement& placement, double& x, double& y);
+void ApplyPlacement(const Placement& placement, WorldPoint& point);
+
+// Closed axis-parallel box spanned by a and b, in either order; edges count as inside.
+bool PointInBox(WorldPoint p, WorldPoint a, WorldPoint b);

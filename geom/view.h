@@ -1,0 +1,49 @@
+// The view: the window of the drawing plane shown on the drawing area, its history and the
+// drawing extents. One view exists for the program; it outlives every drawing.
+#pragma once
+
+#include "geom/box.h"
+
+// Logical coordinates grow right and down from the area's top-left corner; one logical unit
+// is square on the device. Drawing units grow right and up.
+
+// Sets the area size in logical units and refits the current window to it.
+void SetAreaSize(double width, double height);
+double GetAreaWidth();
+double GetAreaHeight();
+
+// Makes the window the view at the smallest scale at which it fits, keeping its lower-left
+// corner; the spare room lies to its right or above it. A window with either side nearly
+// zero is refused and changes nothing. Callers pass x0 < x1 and y0 < y1.
+bool SetView(double x0, double y0, double x1, double y1);
+bool SetView(const Box& window);
+Box GetView();
+double GetUnitsPerLogical();
+
+// Plain conversions; whole device coordinates are cut toward zero by whoever draws.
+void WorldToLogical(double& x, double& y);
+void LogicalToWorld(double& x, double& y);
+double WorldLengthToLogical(double length);
+double LogicalLengthToWorld(double length);
+
+// The drawing-unit box whose points convert to logical coordinates well inside the 16-bit
+// range; drawing clipped to it shows the same on the area.
+Box LogicalRangeBox();
+
+// Moves the view window by (-dx, -dy), so the drawing follows a move of (dx, dy).
+void PanView(double dx, double dy);
+
+// About the centre of the view; a factor above 1 enlarges the drawing. Callers pass f > 0.
+void ZoomByFactor(double factor);
+
+// Ten views deep; pushing an eleventh loses the oldest.
+constexpr int kViewHistoryDepth = 10;
+void PushView();
+bool PopView();
+bool HasPreviousView();
+void ClearViewHistory();
+
+// The box of everything drawn since the last reset, in drawing units.
+void ExtendExtents(double x, double y);
+void ResetExtents();
+Box GetExtents();
