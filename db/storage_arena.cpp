@@ -64,6 +64,7 @@ int StorageArena::Initialise(unsigned blockSize, unsigned blockCount)
     blockTable_ = table;
     tableEntries_ = entries;
     blocksInUse_ = 0;
+    bytesHandedOut_ = 0;
     // A full current block makes the first request open the first block.
     fillMark_ = blockSize_;
     capacity_ = blockSize_;
@@ -109,5 +110,6 @@ void* StorageArena::Allocate(WORD size)
     void* result = cursor_;
     fillMark_ = static_cast<WORD>(fillMark_ + size);
     cursor_ += size;
+    bytesHandedOut_ += size;
     return result;
 }

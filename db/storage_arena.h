@@ -28,6 +28,8 @@ public:
     void ReleaseAll();
 
     WORD BlocksInUse() const { return blocksInUse_; }
+    // Bytes handed out since the last Initialise, for measuring what records cost.
+    std::uint32_t BytesHandedOut() const { return bytesHandedOut_; }
     WORD BlockSize() const { return blockSize_; }
     WORD BlockCount() const { return blockCount_; }
 
@@ -44,4 +46,5 @@ private:
     BYTE* cursor_ = nullptr;
     WORD fillMark_ = 0;
     WORD capacity_ = 0;
+    std::uint32_t bytesHandedOut_ = 0;
 };

@@ -12,6 +12,7 @@
 #include <dirent.h>
 #include <pwd.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace {
@@ -19,12 +20,6 @@ namespace {
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 char FoldCase(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-bool SameIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return FoldCase(x) == FoldCase(y); });
-}
 
 std::string Environment(const char* name)
 {
@@ -59,8 +54,9 @@ std::string CurrentDirectory()
     return buffer.data();
 }
 
-// The folder a drive letter maps to; empty when the drive is not mapped.
-std::string DriveRoot(char letter)
+}  // namespace
+
+std::string DriveFolder(char letter)
 {
     const char upper = FoldCase(letter);
     const std::string variable = std::string("QMAP_DRIVE_") + upper;
@@ -70,6 +66,8 @@ std::string DriveRoot(char letter)
     return root.empty() ? root : WithoutTrailingSlashes(root);
 }
 
+namespace {
+
 bool IsInside(const std::string& path, const std::string& folder)
 {
     if (folder == "/")
@@ -78,13 +76,12 @@ bool IsInside(const std::string& path, const std::string& folder)
            (path.size() == folder.size() || path[folder.size()] == '/');
 }
 
-// The drive whose folder holds the current directory (the deepest such folder), else C:.
-char CurrentDrive(const std::string& cwd)
+char DriveOf(const std::string& cwd)
 {
     char best = 'C';
     std::size_t bestLength = 0;
     for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        const std::string root = DriveRoot(letter);
+        const std::string root = DriveFolder(letter);
         if (!root.empty() && root.size() > bestLength && IsInside(cwd, root)) {
             best = letter;
             bestLength = root.size();
@@ -113,7 +110,7 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
         return found;
     while (const dirent* entry = readdir(directory)) {
         const std::string_view candidate(entry->d_name);
-        if (SameIgnoringCase(candidate, name) && (found.empty() || candidate < found))
+        if (SameDosName(candidate, name) && (found.empty() || candidate < found))
             found = candidate;
     }
     closedir(directory);
@@ -121,6 +118,14 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
 }
 
 }  // namespace
+
+char CurrentDriveLetter() { return DriveOf(CurrentDirectory()); }
+
+bool SameDosName(std::string_view a, std::string_view b)
+{
+    const auto same = [](char x, char y) { return FoldCase(x) == FoldCase(y); };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
 
 std::string HostPathFromDos(const char* path)
 {
@@ -134,7 +139,7 @@ std::string HostPathFromDos(const char* path)
     std::string current;
     std::string floor = "/";   // ".." stops here
     if (rest.size() >= 2 && rest[1] == ':' && std::isalpha(static_cast<unsigned char>(rest[0]))) {
-        floor = DriveRoot(rest[0]);
+        floor = DriveFolder(rest[0]);
         if (floor.empty())
             return {};
         rest.remove_prefix(2);
@@ -145,7 +150,7 @@ std::string HostPathFromDos(const char* path)
     } else if (rest.front() == '\\') {
         if (rest.size() >= 2 && IsSeparator(rest[1]))
             return {};   // network paths name no host folder
-        floor = DriveRoot(CurrentDrive(cwd));
+        floor = DriveFolder(DriveOf(cwd));
         current = floor;
     } else {
         current = cwd;
@@ -178,18 +183,17 @@ std::string HostPathFromDos(const char* path)
     return current;
 }
 
-namespace {
-
-// Creates the folder and its missing parents; existing folders are fine.
-void MakeFolders(const std::string& path)
+bool CreateFolders(const std::string& hostPath)
 {
-    for (std::size_t slash = path.find('/', 1); ; slash = path.find('/', slash + 1)) {
-        const std::string prefix = path.substr(0, slash);
-        mkdir(prefix.c_str(), 0777);
-        if (slash == std::string::npos)
-            break;
-    }
+    for (std::size_t slash = hostPath.find('/', 1); slash != std::string::npos;
+         slash = hostPath.find('/', slash + 1))
+        mkdir(hostPath.substr(0, slash).c_str(), 0777);
+    mkdir(hostPath.c_str(), 0777);
+    struct stat info {};
+    return stat(hostPath.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
+
+namespace {
 
 UINT CopyDirectory(const std::string& path, char* buffer, UINT size)
 {
@@ -210,25 +214,56 @@ std::string WindowsDirectoryPath()
             config = HomeDirectory() + "/.config";
         folder = config + "/quillmap/windows";
     }
-    folder = WithoutTrailingSlashes(folder);
-    MakeFolders(folder);
-    return folder;
+    return WithoutTrailingSlashes(folder);
 }
 
 std::string SystemDirectoryPath()
 {
     std::string folder = Environment("QMAP_SYSTEM_DIR");
-    folder = folder.empty() ? WindowsDirectoryPath() + "/system" : WithoutTrailingSlashes(folder);
-    MakeFolders(folder);
-    return folder;
+    return folder.empty() ? WindowsDirectoryPath() + "/system" : WithoutTrailingSlashes(folder);
 }
 
 UINT GetWindowsDirectory(char* buffer, UINT size)
 {
-    return CopyDirectory(WindowsDirectoryPath(), buffer, size);
+    const std::string folder = WindowsDirectoryPath();
+    CreateFolders(folder);
+    return CopyDirectory(folder, buffer, size);
 }
 
 UINT GetSystemDirectory(char* buffer, UINT size)
 {
-    return CopyDirectory(SystemDirectoryPath(), buffer, size);
+    const std::string folder = SystemDirectoryPath();
+    CreateFolders(folder);
+    return CopyDirectory(folder, buffer, size);
+}
+
+BOOL GetDiskFreeSpace(const char* path, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
+                      DWORD* freeClusters, DWORD* totalClusters)
+{
+    std::string folder = HostPathFromDos(path);
+    if (folder.empty())
+        return FALSE;
+    struct statvfs disk {};
+    while (statvfs(folder.c_str(), &disk) != 0) {
+        const auto slash = folder.rfind('/');
+        if (errno != ENOENT || slash == std::string::npos || folder == "/")
+            return FALSE;
+        folder.erase(slash == 0 ? 1 : slash);   // the nearest folder that exists
+    }
+    constexpr DWORD kSector = 512;
+    constexpr unsigned long long kMaxReported = 0x7FFFFFFF;
+    const DWORD sectors = static_cast<DWORD>(std::max<unsigned long>(disk.f_frsize / kSector, 1));
+    const unsigned long long cluster = static_cast<unsigned long long>(sectors) * kSector;
+    const auto clusters = [&](unsigned long long count) {
+        return static_cast<DWORD>(std::min(count, kMaxReported / cluster));
+    };
+    if (sectorsPerCluster != nullptr)
+        *sectorsPerCluster = sectors;
+    if (bytesPerSector != nullptr)
+        *bytesPerSector = kSector;
+    if (freeClusters != nullptr)
+        *freeClusters = clusters(disk.f_bavail);
+    if (totalClusters != nullptr)
+        *totalClusters = clusters(disk.f_blocks);
+    return TRUE;
 }

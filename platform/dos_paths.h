@@ -7,20 +7,41 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/types.h"
+
+// DOS names compare without regard to the case of ASCII letters.
+bool SameDosName(std::string_view a, std::string_view b);
 
 // The host path for a DOS-style or host path; empty for an empty path, an unmapped drive or a
 // network path.
 std::string HostPathFromDos(const char* path);
 
+// The folder a drive letter maps to (empty when the drive is not mapped), and the current drive:
+// the one whose folder holds the current directory (the deepest such folder), else C.
+std::string DriveFolder(char letter);
+char CurrentDriveLetter();
+
 // The Windows directory (WIN.INI, private profiles): QMAP_WINDOWS_DIR, else
 // $XDG_CONFIG_HOME/quillmap/windows, else ~/.config/quillmap/windows. The system directory:
-// QMAP_SYSTEM_DIR, else the Windows directory's "system" folder. Both are created when missing.
-// Answer the length copied, or the size needed (terminator included) when the buffer is too small.
+// QMAP_SYSTEM_DIR, else the Windows directory's "system" folder. These two calls create them
+// when missing. They answer the length copied, or the size needed (terminator included) when the
+// buffer is too small.
 UINT GetWindowsDirectory(char* buffer, UINT size);
 UINT GetSystemDirectory(char* buffer, UINT size);
 
-// The same directories as host paths, for the platform's own use.
+// The same directories as host paths, without creating them.
 std::string WindowsDirectoryPath();
 std::string SystemDirectoryPath();
+
+// Creates a host folder and its missing parents; true when it exists afterwards.
+bool CreateFolders(const std::string& hostPath);
+
+// Free space of the disk that holds the path (a drive like "C:\" or any folder or file on it,
+// which need not exist yet), in the Windows form: 512-byte sectors in clusters of the file
+// system's block size. The free bytes are capped at 2 GiB - 1, as Windows reports big disks, so
+// that free clusters x sectors x bytes fits the 32 bits callers multiply in. FALSE when the
+// path names no disk.
+BOOL GetDiskFreeSpace(const char* path, DWORD* sectorsPerCluster, DWORD* bytesPerSector,
+                      DWORD* freeClusters, DWORD* totalClusters);

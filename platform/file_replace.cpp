@@ -52,8 +52,10 @@ std::string LinkTarget(std::string path)
 
 int CreateTemporary(const std::string& target, std::string& name)
 {
+    // The name is cut so that the temporary one stays within the file system's name limit.
+    constexpr std::size_t kMaxBase = 200;
     const auto slash = target.rfind('/');
-    const std::string base = slash == std::string::npos ? target : target.substr(slash + 1);
+    const std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1, kMaxBase);
     std::random_device seed;
     std::mt19937 random(seed());
     constexpr int kAttempts = 100;
@@ -90,7 +92,8 @@ HFILE BeginFileReplacement(const char* path)
     const std::string target = LinkTarget(host);
     struct stat old {};
     const bool exists = stat(target.c_str(), &old) == 0;
-    if (exists && !S_ISREG(old.st_mode))
+    // Only a file that could be overwritten in place may be replaced (never a read-only one).
+    if (exists && (!S_ISREG(old.st_mode) || access(target.c_str(), W_OK) != 0))
         return HFILE_ERROR;
     std::string temporary;
     const int descriptor = CreateTemporary(target, temporary);

@@ -45,6 +45,22 @@ UINT Allowed(kernel_faults::Transfer fault, UINT count)
     return fault == kernel_faults::Transfer::Short ? count / 2 : 0;
 }
 
+// Repeats a read or write until every byte is moved, the end is met or a real error stops it.
+template <typename Byte, typename Move>
+UINT MoveAll(Byte* bytes, UINT count, Move move)
+{
+    UINT done = 0;
+    while (done < count) {
+        const ssize_t moved = move(bytes + done, count - done);
+        if (moved < 0 && errno == EINTR)
+            continue;
+        if (moved <= 0)
+            break;
+        done += static_cast<UINT>(moved);
+    }
+    return done;
+}
+
 }  // namespace
 
 HFILE kernel_files::Adopt(int descriptor)
@@ -93,17 +109,8 @@ UINT _lread(HFILE file, void* buffer, UINT count)
     const auto fault = kernel_faults::NextRead();
     if (fault != kernel_faults::Transfer::Normal)
         count = Allowed(fault, count);
-    auto* bytes = static_cast<char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t got = read(descriptor, bytes + done, count - done);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            break;
-        done += static_cast<UINT>(got);
-    }
-    return done;
+    return MoveAll(static_cast<char*>(buffer), count,
+                   [descriptor](char* at, UINT left) { return read(descriptor, at, left); });
 }
 
 // A count of 0 writes nothing (it does not cut the file at the current position).
@@ -119,17 +126,8 @@ UINT _lwrite(HFILE file, const void* buffer, UINT count)
     }
     if (fault != kernel_faults::Transfer::Normal)
         count = Allowed(fault, count);
-    const auto* bytes = static_cast<const char*>(buffer);
-    UINT done = 0;
-    while (done < count) {
-        const ssize_t put = write(descriptor, bytes + done, count - done);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put <= 0)
-            break;
-        done += static_cast<UINT>(put);
-    }
-    return done;
+    return MoveAll(static_cast<const char*>(buffer), count,
+                   [descriptor](const char* at, UINT left) { return write(descriptor, at, left); });
 }
 
 HFILE _lclose(HFILE file)

@@ -40,8 +40,8 @@ protected:
 
 // ---- Device contexts -----------------------------------------------------------------------
 // GetDC of a CS_OWNDC window gives its one persistent context (mapping, origins, background mode
-// and text alignment persist); otherwise a fresh context with the defaults. Null for a window
-// that has no pixels of its own.
+// and text alignment persist); otherwise a fresh context with the defaults. It draws nothing
+// while the window has no pixels of its own. GetDC(nullptr) gives the screen's capabilities.
 HDC GetDC(HWND window);
 int ReleaseDC(HWND window, HDC dc);          // 1 released, 0 not a context of that window
 HDC CreateCompatibleDC(HDC dc);              // a memory context (null dc: the screen's kind)

@@ -1,6 +1,12 @@
 // Kernel family: global memory blocks, files and paths, profiles, program start, module path, ticks.
 #pragma once
 
+#include "platform/dos_files.h"      // folders and file times of the DOS run-time
+#include "platform/dos_paths.h"      // paths, the Windows and system directories, free disk space
+#include "platform/file_replace.h"   // safe replacement of a file
+#include "platform/module.h"         // the program's own path, ticks
+#include "platform/profiles.h"       // WIN.INI and private profiles
+#include "platform/start_program.h"  // WinExec
 #include "platform/types.h"
 
 // ---- Global memory blocks ----------------------------------------------------------------
@@ -43,9 +49,3 @@ constexpr int FILE_BEGIN = 0;
 constexpr int FILE_CURRENT = 1;
 constexpr int FILE_END = 2;
 LONG _llseek(HFILE file, LONG offset, int origin);
-
-// ---- Paths, safe replacement, profiles, module path and ticks -----------------------------
-#include "platform/dos_paths.h"
-#include "platform/file_replace.h"
-#include "platform/module.h"
-#include "platform/profiles.h"

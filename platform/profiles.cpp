@@ -31,13 +31,6 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b)
-{
-    const auto fold = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return fold(x) == fold(y); });
-}
-
 // One profile file as its lines, so that a rewrite keeps everything it does not change.
 struct Profile {
     std::vector<std::string> lines;
@@ -70,7 +63,7 @@ struct Profile {
     {
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const auto section = SectionOf(lines[i]);
-            if (!section || !SameName(*section, name))
+            if (!section || !SameDosName(*section, name))
                 continue;
             end = i + 1;
             while (end < lines.size() && !SectionOf(lines[end]))
@@ -85,18 +78,20 @@ struct Profile {
     {
         for (std::size_t i = first + 1; i < end; ++i) {
             std::string_view key;
-            if (KeyOf(lines[i], key, value) && SameName(key, name))
+            if (KeyOf(lines[i], key, value) && SameDosName(key, name))
                 return i;
         }
         return std::string::npos;
     }
 };
 
+bool IsBareName(const char* file) { return std::strpbrk(file, "\\/:") == nullptr; }
+
 std::string ProfilePath(const char* file)
 {
     if (file == nullptr || *file == '\0')
         return {};
-    if (std::strpbrk(file, "\\/:") == nullptr)
+    if (IsBareName(file))
         return HostPathFromDos((WindowsDirectoryPath() + "\\" + file).c_str());
     return HostPathFromDos(file);
 }
@@ -155,7 +150,8 @@ bool Save(const std::string& path, const Profile& profile)
 
 int CopyOut(std::string_view text, char* buffer, int size)
 {
-    const int count = static_cast<int>(std::min<std::size_t>(text.size(), static_cast<std::size_t>(size - 1)));
+    const auto room = static_cast<std::size_t>(size - 1);
+    const int count = static_cast<int>(std::min(text.size(), room));
     std::memcpy(buffer, text.data(), static_cast<std::size_t>(count));
     buffer[count] = '\0';
     return count;
@@ -257,7 +253,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
     if (key != nullptr && (keyName.empty() || keyName.front() == ';' || keyName.front() == '['))
         return FALSE;
     const std::string path = ProfilePath(file);
-    if (path.empty())
+    if (path.empty() || (IsBareName(file) && !CreateFolders(WindowsDirectoryPath())))
         return FALSE;
     Profile profile = Load(path);
     std::size_t end = 0;

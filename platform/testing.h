@@ -3,4 +3,5 @@
 #pragma once
 
 #include "platform/testing_kernel.h"
+#include "platform/testing_trace.h"
 #include "platform/testing_user.h"

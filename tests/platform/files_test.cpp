@@ -9,11 +9,7 @@
 
 using namespace kernel_testing;
 
-class Files : public ::testing::Test {
-protected:
-    void TearDown() override { ResetKernelFaults(); }
-    TestFolder folder;
-};
+using Files = KernelTest;
 
 TEST_F(Files, WrittenBytesReadBack)
 {

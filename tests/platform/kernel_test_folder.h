@@ -1,11 +1,16 @@
-// A fresh folder for one test, removed with everything in it afterwards.
+// A fresh folder for one test, removed with everything in it afterwards, and the fixture of the
+// kernel tests: a folder, and every fault knob off again after the test.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include "platform/testing_kernel.h"
 
 class TestFolder {
 public:
@@ -39,3 +44,9 @@ inline std::string ReadHostFile(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
+
+class KernelTest : public ::testing::Test {
+protected:
+    void TearDown() override { kernel_testing::ResetKernelFaults(); }
+    TestFolder folder;
+};

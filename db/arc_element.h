@@ -1,0 +1,23 @@
+// A circular arc counter-clockwise from its start angle to its end angle about its origin.
+#pragma once
+
+#include "db/element.h"
+
+class ArcElement : public Element {
+public:
+    static constexpr DWORD kBufferSize = 58;
+
+    // Both angles are normalised into [0, 2*pi).
+    ArcElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
+               std::int16_t lineType, double lineWidth, double startAngle, double endAngle,
+               double radius);
+
+    int Undo(ChangeRecord& change) override;
+    DWORD BufferSize() const override { return kBufferSize; }
+
+    std::int16_t lineType;
+    double lineWidth;
+    double startAngle;
+    double endAngle;
+    double radius;
+};

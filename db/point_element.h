@@ -1,0 +1,21 @@
+// A point marker at its origin.
+#pragma once
+
+#include "db/element.h"
+
+class PointElement : public Element {
+public:
+    static constexpr DWORD kBufferSize = 34;
+
+    PointElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
+                 std::int16_t pointType, double pointSize)
+        : Element(typeCode, reserved, color, x, y), pointType(pointType), pointSize(pointSize)
+    {
+    }
+
+    int Undo(ChangeRecord& change) override;
+    DWORD BufferSize() const override { return kBufferSize; }
+
+    std::int16_t pointType;
+    double pointSize;
+};

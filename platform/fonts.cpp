@@ -1,0 +1,281 @@
+// Fonts: LOGFONT descriptions resolved to Qt fonts through fontconfig, the stock fonts as raster
+// stand-ins of fixed pixel size, and the metrics the text calls report.
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "platform/gdi_state.h"
+
+namespace {
+
+// The height of a font whose LOGFONT asks for none, in device pixels at 96 dots per inch.
+constexpr int kDefaultCellHeight = 16;
+
+struct StockFontRow {
+    int index;
+    const char* face;
+    int cellHeight;
+    int weight;
+    BYTE pitchAndFamily;
+};
+constexpr StockFontRow kStockFonts[] = {
+    {SYSTEM_FONT,         "System",   16, FW_BOLD,   VARIABLE_PITCH | FF_SWISS},
+    {DEVICE_DEFAULT_FONT, "System",   16, FW_BOLD,   VARIABLE_PITCH | FF_SWISS},
+    {SYSTEM_FIXED_FONT,   "Fixedsys", 16, FW_NORMAL, FIXED_PITCH | FF_MODERN},
+    {OEM_FIXED_FONT,      "Terminal", 12, FW_NORMAL, FIXED_PITCH | FF_MODERN},
+    {ANSI_FIXED_FONT,     "Courier",  13, FW_NORMAL, FIXED_PITCH | FF_MODERN},
+    {ANSI_VAR_FONT,       "Helv",     13, FW_NORMAL, VARIABLE_PITCH | FF_SWISS},
+};
+
+std::string FaceOf(const LOGFONT& font)
+{
+    return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
+}
+
+// The generic family for a font without a face (or a raster stand-in): an empty face would
+// resolve to an arbitrary font.
+QString GenericFamily(BYTE pitchAndFamily)
+{
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN)
+        return QStringLiteral("Monospace");
+    if ((pitchAndFamily & 0xF0) == FF_ROMAN)
+        return QStringLiteral("Serif");
+    return QStringLiteral("Sans Serif");
+}
+
+// The largest pixel size whose ascent + descent fits in `cell` pixels.
+int PixelSizeForCell(QFont font, int cell)
+{
+    constexpr int kProbe = 1000;
+    font.setPixelSize(kProbe);
+    const QFontMetrics probe(font);
+    const int probeCell = std::max(1, probe.ascent() + probe.descent());
+    int size = std::max(1, cell * kProbe / probeCell + 1);
+    for (; size > 1; --size) {
+        font.setPixelSize(size);
+        const QFontMetrics metrics(font);
+        if (metrics.ascent() + metrics.descent() <= cell)
+            break;
+    }
+    return size;
+}
+
+std::shared_ptr<const ResolvedFont> Resolve(const LOGFONT& description, bool standIn, double scaleX,
+                                            double scaleY)
+{
+    QFont font;
+    const std::string face = FaceOf(description);
+    if (standIn || face.empty())
+        font.setFamily(GenericFamily(description.lfPitchAndFamily));
+    else
+        font.setFamily(QString::fromLatin1(face.c_str()));
+    font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(description.lfWeight ? description.lfWeight : FW_NORMAL, 1, 1000)));
+    font.setItalic(description.lfItalic != 0);
+    font.setUnderline(description.lfUnderline != 0);
+    font.setStrikeOut(description.lfStrikeOut != 0);
+    font.setStyleStrategy(QFont::NoAntialias);
+
+    const int height = description.lfHeight;
+    const int devicePixels = std::max(1, static_cast<int>(std::lround(std::abs(height) * scaleY)));
+    if (height < 0)
+        font.setPixelSize(devicePixels);
+    else
+        font.setPixelSize(PixelSizeForCell(font, height == 0 ? static_cast<int>(std::lround(kDefaultCellHeight * scaleY))
+                                                             : devicePixels));
+    if (description.lfWidth != 0) {
+        const int average = std::max(1, QFontMetrics(font).averageCharWidth());
+        const double wanted = std::abs(description.lfWidth) * scaleX;
+        font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * wanted / average)), 1, 4000));
+    }
+
+    auto resolved = std::make_shared<ResolvedFont>();
+    resolved->font = font;
+    resolved->metrics = QFontMetrics(font);
+    const QFontMetrics& m = resolved->metrics;
+    resolved->ascent = m.ascent();
+    resolved->descent = m.descent();
+    resolved->internalLeading = std::max(0, m.ascent() + m.descent() - font.pixelSize());
+    resolved->externalLeading = std::max(0, m.leading());
+    resolved->fixedPitch = QFontInfo(font).fixedPitch();
+    resolved->scalable = !standIn;
+    if (standIn) {
+        // A raster font's widths are whole pixels, those of its character set.
+        resolved->wholePixelAdvances = true;
+        int widest = 0;
+        for (int c = 0; c < 256; ++c) {
+            resolved->advances[c] = c < 32 ? 0 : m.horizontalAdvance(QChar(c));
+            widest = std::max(widest, resolved->advances[c]);
+        }
+        if (resolved->fixedPitch) {
+            std::fill(std::begin(resolved->advances) + 32, std::end(resolved->advances), resolved->advances['0']);
+            widest = resolved->advances['0'];
+        }
+        resolved->maxWidth = widest;
+        resolved->averageWidth = resolved->fixedPitch ? widest : m.averageCharWidth();
+    } else {
+        resolved->averageWidth = m.averageCharWidth();
+        resolved->maxWidth = m.maxWidth();
+    }
+    return resolved;
+}
+
+// Fonts are made for every text drawn; resolving one through fontconfig is the expensive part.
+std::shared_ptr<const ResolvedFont> CachedResolve(const LOGFONT& description, bool standIn, double scaleX,
+                                                  double scaleY)
+{
+    static std::map<std::string, std::shared_ptr<const ResolvedFont>> cache;
+    constexpr std::size_t kCacheLimit = 512;
+    LOGFONT key = description;
+    key.lfEscapement = 0;   // rotation is applied when drawing
+    key.lfOrientation = 0;
+    std::string bytes(reinterpret_cast<const char*>(&key), sizeof key);
+    bytes.append(reinterpret_cast<const char*>(&scaleX), sizeof scaleX);
+    bytes.append(reinterpret_cast<const char*>(&scaleY), sizeof scaleY);
+    bytes.push_back(standIn ? 1 : 0);
+    if (auto found = cache.find(bytes); found != cache.end())
+        return found->second;
+    if (cache.size() >= kCacheLimit)
+        cache.clear();
+    auto resolved = Resolve(description, standIn, scaleX, scaleY);
+    cache.emplace(std::move(bytes), resolved);
+    return resolved;
+}
+
+FontData* MakeStockFont(const StockFontRow& row)
+{
+    auto* font = new FontData;
+    font->description.lfHeight = static_cast<std::int16_t>(row.cellHeight);
+    font->description.lfWeight = static_cast<std::int16_t>(row.weight);
+    font->description.lfPitchAndFamily = row.pitchAndFamily;
+    std::strncpy(font->description.lfFaceName, row.face, sizeof font->description.lfFaceName - 1);
+    font->rasterStandIn = true;
+    font->life.stock = true;
+    return font;
+}
+
+}   // namespace
+
+FontData::FontData() = default;
+FontData::~FontData() = default;
+
+FontData* StockFont(int index)
+{
+    static FontData* const fonts[] = {MakeStockFont(kStockFonts[0]), MakeStockFont(kStockFonts[1]),
+                                      MakeStockFont(kStockFonts[2]), MakeStockFont(kStockFonts[3]),
+                                      MakeStockFont(kStockFonts[4]), MakeStockFont(kStockFonts[5])};
+    for (std::size_t i = 0; i < std::size(kStockFonts); ++i)
+        if (kStockFonts[i].index == index)
+            return fonts[i];
+    return nullptr;
+}
+
+const ResolvedFont& FontFor(const DeviceContext* dc)
+{
+    const FontData* font = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
+    // Raster stand-ins keep their size in device pixels (scaled to the device's resolution);
+    // other fonts are sized in logical units.
+    const double scaleX = font->rasterStandIn ? dc->dpiX / 96.0 : DeviceScaleX(dc);
+    const double scaleY = font->rasterStandIn ? dc->dpiY / 96.0 : DeviceScaleY(dc);
+    if (!font->resolved || font->resolvedScaleX != scaleX || font->resolvedScaleY != scaleY) {
+        font->resolved = CachedResolve(font->description, font->rasterStandIn, scaleX, scaleY);
+        font->resolvedScaleX = scaleX;
+        font->resolvedScaleY = scaleY;
+    }
+    return *font->resolved;
+}
+
+int TextWidthPixels(const ResolvedFont& font, const QString& text)
+{
+    if (!font.wholePixelAdvances)
+        return font.metrics.horizontalAdvance(text);
+    int width = 0;
+    for (QChar c : text)
+        width += font.advances[c.unicode() & 0xFF];
+    return width;
+}
+
+HFONT CreateFontIndirect(const LOGFONT* description)
+{
+    if (!description)
+        return nullptr;
+    auto* font = new FontData;
+    font->description = *description;
+    return font;
+}
+
+HFONT CreateFont(int height, int width, int escapement, int orientation, int weight, BYTE italic,
+                 BYTE underline, BYTE strikeOut, BYTE charSet, BYTE outPrecision, BYTE clipPrecision,
+                 BYTE quality, BYTE pitchAndFamily, const char* face)
+{
+    LOGFONT description;
+    description.lfHeight = static_cast<std::int16_t>(height);
+    description.lfWidth = static_cast<std::int16_t>(width);
+    description.lfEscapement = static_cast<std::int16_t>(escapement);
+    description.lfOrientation = static_cast<std::int16_t>(orientation);
+    description.lfWeight = static_cast<std::int16_t>(weight);
+    description.lfItalic = italic;
+    description.lfUnderline = underline;
+    description.lfStrikeOut = strikeOut;
+    description.lfCharSet = charSet;
+    description.lfOutPrecision = outPrecision;
+    description.lfClipPrecision = clipPrecision;
+    description.lfQuality = quality;
+    description.lfPitchAndFamily = pitchAndFamily;
+    if (face)
+        std::strncpy(description.lfFaceName, face, sizeof description.lfFaceName - 1);
+    return CreateFontIndirect(&description);
+}
+
+BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics)
+{
+    if (!dc || !metrics)
+        return FALSE;
+    const ResolvedFont& f = FontFor(dc);
+    const FontData* font = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
+    const LOGFONT& d = font->description;
+    TEXTMETRIC tm;
+    tm.tmAscent = LengthToLogicalY(dc, f.ascent);
+    tm.tmDescent = LengthToLogicalY(dc, f.descent);
+    tm.tmHeight = LengthToLogicalY(dc, f.ascent + f.descent);
+    tm.tmInternalLeading = LengthToLogicalY(dc, f.internalLeading);
+    tm.tmExternalLeading = LengthToLogicalY(dc, f.externalLeading);
+    tm.tmAveCharWidth = LengthToLogicalX(dc, f.averageWidth);
+    tm.tmMaxCharWidth = LengthToLogicalX(dc, f.maxWidth);
+    tm.tmWeight = d.lfWeight ? d.lfWeight : FW_NORMAL;
+    tm.tmItalic = d.lfItalic ? 1 : 0;
+    tm.tmUnderlined = d.lfUnderline ? 1 : 0;
+    tm.tmStruckOut = d.lfStrikeOut ? 1 : 0;
+    tm.tmFirstChar = 32;
+    tm.tmLastChar = 255;
+    tm.tmDefaultChar = '?';
+    tm.tmBreakChar = ' ';
+    BYTE family = d.lfPitchAndFamily & 0xF0;
+    if (family == FF_DONTCARE)
+        family = f.fixedPitch ? FF_MODERN : FF_SWISS;
+    tm.tmPitchAndFamily = static_cast<BYTE>(family | (f.fixedPitch ? 0 : TMPF_FIXED_PITCH) |
+                                            (f.scalable ? TMPF_VECTOR | TMPF_TRUETYPE : 0));
+    tm.tmCharSet = ANSI_CHARSET;
+    tm.tmDigitizedAspectX = dc->dpiX;
+    tm.tmDigitizedAspectY = dc->dpiY;
+    *metrics = tm;
+    return TRUE;
+}
+
+int GetTextFace(HDC dc, int size, char* face)
+{
+    if (!dc || !face || size <= 0)
+        return 0;
+    const FontData* font = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
+    std::string name = FaceOf(font->description);
+    if (name.empty())
+        name = QFontInfo(FontFor(dc).font).family().toStdString();
+    const int copied = std::min<int>(size - 1, static_cast<int>(name.size()));
+    std::memcpy(face, name.data(), static_cast<std::size_t>(copied));
+    face[copied] = '\0';
+    return copied;
+}

@@ -1,0 +1,210 @@
+// Inside the graphics family: the objects behind the handles and the state of a device context.
+#pragma once
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QString>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/gdi.h"
+#include "platform/gdi_trace.h"
+
+// An object that a context has selected is freed only once no context holds it any more.
+struct ObjectLife {
+    bool stock = false;
+    int selections = 0;
+    bool deletePending = false;
+};
+
+struct PenData final : PenObject {
+    LOGPEN description;
+    ObjectLife life;
+};
+
+struct BrushData final : BrushObject {
+    LOGBRUSH description;
+    ObjectLife life;
+};
+
+struct ResolvedFont;   // the Qt font and metrics of a font at one device scale (fonts.cpp)
+
+struct FontData final : FontObject {
+    FontData();
+    ~FontData();
+    LOGFONT description;
+    bool rasterStandIn = false;   // a stock font: fixed pixel size, no rotation, raster metrics
+    ObjectLife life;
+    mutable std::shared_ptr<const ResolvedFont> resolved;
+    mutable double resolvedScaleX = -1;
+    mutable double resolvedScaleY = -1;
+};
+
+struct BitmapData final : BitmapObject {
+    QImage image;
+    bool monochrome = false;
+    ObjectLife life;
+};
+
+// What a context draws into.
+enum class TargetKind {
+    Window,    // a window's surface, fetched for every call
+    Memory,    // the selected bitmap (PNG file devices too)
+    Vector,    // a painter on a PDF, SVG or printer device
+    None       // the screen as a whole: capabilities only
+};
+
+// The part of a context that SaveDC keeps.
+struct DcState {
+    int mapMode = MM_TEXT;
+    POINT windowOrg{0, 0};
+    POINT windowExt{1, 1};
+    POINT viewportOrg{0, 0};
+    POINT viewportExt{1, 1};
+    PenData* pen = nullptr;
+    BrushData* brush = nullptr;
+    FontData* font = nullptr;
+    BitmapData* bitmap = nullptr;
+    int rop2 = R2_COPYPEN;
+    int bkMode = OPAQUE;
+    COLORREF bkColor = RGB(255, 255, 255);
+    COLORREF textColor = RGB(0, 0, 0);
+    UINT textAlign = 0;
+    int justifyExtra = 0;
+    int justifyBreaks = 0;
+    POINT position{0, 0};
+};
+
+struct FileOutput;   // file_devices.cpp
+struct FileOutputDeleter {
+    void operator()(FileOutput* output) const;
+};
+
+struct DeviceContext {
+    DeviceContext();
+    ~DeviceContext();
+
+    TargetKind kind = TargetKind::None;
+    HWND window = nullptr;
+    QImage* (*surfaceOf)(HWND) = nullptr;   // set by the window contexts
+    bool ownWindowDC = false;
+    bool released = true;
+    bool drewOnWindow = false;
+    DcState s;
+    std::vector<DcState> saved;
+
+    // Device description.
+    int technology = DT_RASDISPLAY;
+    int widthPixels = 0;    // vector and screen devices; raster ones use their image
+    int heightPixels = 0;
+    int dpiX = 96;
+    int dpiY = 96;
+
+    // Cached mapping: identity when MM_TEXT with zero origins.
+    bool identityMapping = true;
+
+    // Raster session: the image drawn into, its bits and the painter open on it.
+    QImage* image = nullptr;
+    std::uint32_t* bits = nullptr;
+    int stride = 0;          // in pixels
+    int imageWidth = 0;
+    int imageHeight = 0;
+    bool fastPixels = false;   // a 32-bit image written directly
+    QPainter painter;
+    bool painterOpen = false;
+
+    // Vector devices: the painter that draws (owned by the file output or by the caller).
+    QPainter* vectorPainter = nullptr;
+    std::unique_ptr<FileOutput, FileOutputDeleter> file;
+
+    std::vector<GdiCall>* trace = nullptr;
+    // Dash pattern phase carried along a chain of LineTo calls.
+    int dashPhase = 0;
+};
+
+// ---- device_context.cpp ----
+void UpdateMappingCache(DeviceContext* dc);
+// Makes the raster session current for this call; false when there is nothing to draw into.
+bool BeginRaster(DeviceContext* dc);
+// The painter for this call (raster or vector), or null when there is nothing to draw into.
+QPainter* DevicePainter(DeviceContext* dc);
+void EndRaster(DeviceContext* dc);
+void ResetPainterState(QPainter* painter);
+bool IsVector(const DeviceContext* dc);
+void RegisterContext(DeviceContext* dc);
+void ApplyDefaults(DeviceContext* dc);
+void DeselectAll(DeviceContext* dc);
+inline bool Tracing(const DeviceContext* dc) { return dc->trace != nullptr; }
+void RecordCall(DeviceContext* dc, GdiOp op, std::initializer_list<int> args, DWORD rop3 = 0,
+                const char* text = nullptr, int textLength = 0);
+
+// ---- mapping.cpp ----
+POINT ToDevice(const DeviceContext* dc, int x, int y);
+POINT ToLogical(const DeviceContext* dc, int x, int y);
+double DeviceScaleX(const DeviceContext* dc);   // |viewport ext / window ext|
+double DeviceScaleY(const DeviceContext* dc);
+int LengthToLogicalX(const DeviceContext* dc, int deviceLength);
+int LengthToLogicalY(const DeviceContext* dc, int deviceLength);
+// A coordinate as the 16-bit device interface takes it.
+inline int Logical16(int v) { return static_cast<std::int16_t>(v); }
+
+// ---- gdi_objects.cpp ----
+PenData* StockPen(int index);
+BrushData* StockBrush(int index);
+FontData* StockFont(int index);
+BitmapData* StockBitmap();
+void Select(ObjectLife& life);
+void Deselect(GdiObject* object);
+
+// ---- raster_ops.cpp ----
+QPainter::CompositionMode CompositionFor(int rop2);
+// Qt's 0xAARRGGBB from a Windows colour.
+inline std::uint32_t ToArgb(COLORREF c)
+{
+    return 0xFF000000u | (static_cast<std::uint32_t>(GetRValue(c)) << 16) |
+           (static_cast<std::uint32_t>(GetGValue(c)) << 8) | static_cast<std::uint32_t>(GetBValue(c));
+}
+inline COLORREF FromArgb(std::uint32_t p)
+{
+    return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+inline QColor ToQColor(COLORREF c) { return QColor(GetRValue(c), GetGValue(c), GetBValue(c)); }
+// The new pixel for a pen of colour `pen` over `dest` (both 0xAARRGGBB).
+std::uint32_t ApplyRop2(int rop2, std::uint32_t pen, std::uint32_t dest);
+// Writes one device pixel of the raster session, clipped, under the raster operation.
+void PutPixel(DeviceContext* dc, int x, int y, std::uint32_t color, int rop2);
+// Fills [left, right) x [top, bottom) of the device, clipped, under the raster operation.
+void FillDeviceRect(DeviceContext* dc, int left, int top, int right, int bottom,
+                    std::uint32_t color, int rop2);
+
+// ---- lines.cpp ----
+// A one-pixel line walk from (x0, y0) towards (x1, y1), end point excluded, with the pen's dash
+// pattern; device coordinates, clipped to the image.
+void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int64_t x1,
+                  std::int64_t y1, const PenData* pen, int rop2);
+bool PenDraws(const DeviceContext* dc);          // a pen that leaves marks
+double PenPixelWidth(const DeviceContext* dc);   // 0 for the one-pixel line
+QPen QtPen(const DeviceContext* dc, double pixelWidth);
+
+// ---- fonts.cpp ----
+struct ResolvedFont {
+    QFont font;
+    QFontMetrics metrics{QFont()};
+    int ascent = 0;         // device pixels
+    int descent = 0;
+    int internalLeading = 0;
+    int externalLeading = 0;
+    int averageWidth = 0;
+    int maxWidth = 0;
+    bool fixedPitch = false;
+    bool scalable = true;
+    // Raster stand-ins advance by whole pixels per character, as a raster font does.
+    bool wholePixelAdvances = false;
+    int advances[256] = {};
+};
+const ResolvedFont& FontFor(const DeviceContext* dc);
+int TextWidthPixels(const ResolvedFont& font, const QString& text);

@@ -1,0 +1,181 @@
+// Text output: alignment at the reference point, escapement, opaque backgrounds, justification,
+// extents, and one-line DrawText.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "platform/gdi_state.h"
+
+namespace {
+
+QString ToText(const char* text, int count) { return QString::fromLatin1(text, count); }
+
+// Extra device pixels given to each break character of the text by SetTextJustification.
+struct Justification {
+    int perBreak = 0;
+    int remainder = 0;   // the first `remainder` breaks get one pixel more
+    int breaks = 0;
+};
+
+Justification JustificationFor(const DeviceContext* dc, const QString& text)
+{
+    Justification j;
+    if (dc->s.justifyExtra == 0 || dc->s.justifyBreaks <= 0)
+        return j;
+    const int extra = static_cast<int>(std::lround(dc->s.justifyExtra * DeviceScaleX(dc)));
+    j.perBreak = extra / dc->s.justifyBreaks;
+    j.remainder = extra % dc->s.justifyBreaks;
+    j.breaks = std::min<int>(dc->s.justifyBreaks, static_cast<int>(text.count(QLatin1Char(' '))));
+    return j;
+}
+
+int JustifiedWidth(const ResolvedFont& font, const QString& text, const Justification& j)
+{
+    int width = TextWidthPixels(font, text);
+    for (int i = 0; i < j.breaks; ++i)
+        width += j.perBreak + (i < j.remainder ? 1 : 0);
+    return width;
+}
+
+void DrawTextRun(QPainter* painter, const ResolvedFont& font, QPointF at, const QString& text,
+                 const Justification& j)
+{
+    if (font.wholePixelAdvances) {
+        // Character by character at whole-pixel positions.
+        int breakIndex = 0;
+        for (QChar c : text) {
+            painter->drawText(at, QString(c));
+            at.rx() += font.advances[c.unicode() & 0xFF];
+            if (c == QLatin1Char(' ') && breakIndex < j.breaks)
+                at.rx() += j.perBreak + (breakIndex++ < j.remainder ? 1 : 0);
+        }
+        return;
+    }
+    if (j.breaks == 0) {
+        painter->drawText(at, text);
+        return;
+    }
+    // Word by word, each break character widened.
+    int breakIndex = 0;
+    qsizetype start = 0;
+    while (start <= text.size()) {
+        qsizetype space = text.indexOf(QLatin1Char(' '), start);
+        const bool last = space < 0 || breakIndex >= j.breaks;
+        const QString piece = last ? text.mid(start) : text.mid(start, space - start + 1);
+        painter->drawText(at, piece);
+        if (last)
+            break;
+        at.rx() += TextWidthPixels(font, piece) + j.perBreak + (breakIndex < j.remainder ? 1 : 0);
+        ++breakIndex;
+        start = space + 1;
+    }
+}
+
+}   // namespace
+
+BOOL TextOut(HDC dc, int x, int y, const char* text, int count)
+{
+    if (!dc || count < 0 || (count > 0 && !text))
+        return FALSE;
+    x = Logical16(x);
+    y = Logical16(y);
+    if (Tracing(dc)) [[unlikely]]
+        RecordCall(dc, GdiOp::TextOut, {x, y, count}, 0, text, count);
+    if (count == 0)
+        return TRUE;
+    const UINT align = dc->s.textAlign;
+    const POINT at = (align & TA_UPDATECP) ? dc->s.position : POINT{x, y};
+    const ResolvedFont& font = FontFor(dc);
+    const QString string = ToText(text, count);
+    const Justification justification = JustificationFor(dc, string);
+    const int width = JustifiedWidth(font, string, justification);
+
+    if (align & TA_UPDATECP) {
+        const int logicalWidth = LengthToLogicalX(dc, width);
+        if ((align & TA_CENTER) == TA_LEFT)
+            dc->s.position.x += logicalWidth;
+        else if ((align & TA_CENTER) == TA_RIGHT)
+            dc->s.position.x -= logicalWidth;
+    }
+
+    QPainter* painter = DevicePainter(dc);
+    if (!painter)
+        return TRUE;
+    const POINT p = ToDevice(dc, at.x, at.y);
+    double dx = 0;
+    if ((align & TA_CENTER) == TA_CENTER)
+        dx = -width / 2;
+    else if ((align & TA_CENTER) == TA_RIGHT)
+        dx = -width;
+    double dy = font.ascent;
+    if ((align & TA_BASELINE) == TA_BASELINE)
+        dy = 0;
+    else if ((align & TA_BASELINE) == TA_BOTTOM)
+        dy = -font.descent;
+
+    const FontData* selected = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
+    QTransform placement;
+    placement.translate(p.x, p.y);
+    // Raster fonts do not rotate.
+    if (!selected->rasterStandIn && selected->description.lfEscapement != 0)
+        placement.rotate(-selected->description.lfEscapement / 10.0);
+    painter->setTransform(placement);
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (dc->s.bkMode == OPAQUE)
+        painter->fillRect(QRectF(dx, dy - font.ascent, width, font.ascent + font.descent), ToQColor(dc->s.bkColor));
+    painter->setFont(font.font);
+    painter->setPen(ToQColor(dc->s.textColor));
+    DrawTextRun(painter, font, QPointF(dx, dy), string, justification);
+    painter->setTransform(QTransform());
+    return TRUE;
+}
+
+DWORD GetTextExtent(HDC dc, const char* text, int count)
+{
+    if (!dc || count < 0 || (count > 0 && !text))
+        return 0;
+    const ResolvedFont& font = FontFor(dc);
+    const QString string = ToText(text, count);
+    const int width = count ? JustifiedWidth(font, string, JustificationFor(dc, string)) : 0;
+    const int logicalWidth = LengthToLogicalX(dc, width);
+    const int logicalHeight = LengthToLogicalY(dc, font.ascent + font.descent);
+    return static_cast<DWORD>(MAKELONG(static_cast<WORD>(logicalWidth), static_cast<WORD>(logicalHeight)));
+}
+
+int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format)
+{
+    if (!dc || !text || !rect)
+        return 0;
+    if (count < 0)
+        count = static_cast<int>(std::strlen(text));
+    const DWORD extent = GetTextExtent(dc, text, count);
+    const int width = LOWORD(extent);
+    const int height = HIWORD(extent);
+    if (format & DT_CALCRECT) {
+        rect->right = rect->left + width;
+        rect->bottom = rect->top + height;
+        return height;
+    }
+    if (Tracing(dc)) [[unlikely]]
+        RecordCall(dc, GdiOp::DrawText, {rect->left, rect->top, rect->right, rect->bottom, static_cast<int>(format)},
+                   0, text, count);
+    int x = rect->left;
+    if (format & DT_CENTER)
+        x = (rect->left + rect->right - width) / 2;
+    else if (format & DT_RIGHT)
+        x = rect->right - width;
+    int y = rect->top;
+    if ((format & DT_SINGLELINE) && (format & DT_VCENTER))
+        y = (rect->top + rect->bottom - height) / 2;
+    else if ((format & DT_SINGLELINE) && (format & DT_BOTTOM))
+        y = rect->bottom - height;
+    // One output at the computed corner; the trace shows the DrawText call itself.
+    std::vector<GdiCall>* trace = dc->trace;
+    const UINT align = dc->s.textAlign;
+    dc->trace = nullptr;
+    dc->s.textAlign = TA_LEFT | TA_TOP;
+    TextOut(dc, x, y, text, count);
+    dc->s.textAlign = align;
+    dc->trace = trace;
+    return height;
+}

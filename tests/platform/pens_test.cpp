@@ -1,0 +1,198 @@
+// Pens, brushes and the primitives' pixels: one-pixel lines without their end point, dash
+// patterns, rectangle outlines and interiors, stock objects and object lifetimes.
+#include <gtest/gtest.h>
+
+#include "platform/gdi.h"
+#include "tests/platform/gdi_canvas.h"
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+}   // namespace
+
+TEST(Pens, LineToLeavesOutTheEndPointAndIsOnePixelWide)
+{
+    struct Case {
+        POINT from;
+        POINT to;
+        int pixels;
+    };
+    constexpr Case kCases[] = {
+        {{5, 5}, {25, 5}, 20}, {{25, 8}, {5, 8}, 20}, {{7, 30}, {7, 2}, 28},
+        {{2, 2}, {32, 12}, 30}, {{30, 30}, {10, 35}, 20}, {{12, 12}, {12, 12}, 0},
+    };
+    for (const Case& c : kCases) {
+        Canvas canvas(40, 40);
+        MoveTo(canvas.dc(), c.from.x, c.from.y);
+        LineTo(canvas.dc(), c.to.x, c.to.y);
+        EXPECT_EQ(canvas.Count(kBlack), c.pixels) << c.to.x << "," << c.to.y;
+        if (c.pixels > 0) {
+            EXPECT_EQ(GetPixel(canvas.dc(), c.from.x, c.from.y), kBlack);
+            EXPECT_EQ(GetPixel(canvas.dc(), c.to.x, c.to.y), kWhite);
+        }
+    }
+}
+
+TEST(Pens, MoveToReturnsThePreviousPositionPacked)
+{
+    Canvas canvas(4, 4);
+    EXPECT_EQ(MoveTo(canvas.dc(), -3, 7), 0u);
+    EXPECT_EQ(MoveTo(canvas.dc(), 1, 1), static_cast<DWORD>(MAKELONG(static_cast<WORD>(-3), 7)));
+    LineTo(canvas.dc(), 2, 3);
+    EXPECT_EQ(GetCurrentPosition(canvas.dc()), static_cast<DWORD>(MAKELONG(2, 3)));
+}
+
+TEST(Pens, CoordinatesAreSixteenBitAndClipWithoutWrapping)
+{
+    Canvas canvas(50, 10);
+    MoveTo(canvas.dc(), -32000, 4);
+    LineTo(canvas.dc(), 32000, 4);
+    EXPECT_EQ(canvas.Count(kBlack), 50);
+    // A value beyond 16 bits is taken as the device interface would: its low 16 bits.
+    MoveTo(canvas.dc(), 65536 + 3, 7);
+    EXPECT_EQ(GetCurrentPosition(canvas.dc()), static_cast<DWORD>(MAKELONG(3, 7)));
+}
+
+TEST(Pens, StylesDrawTheirPatterns)
+{
+    struct Case {
+        int style;
+        int minimum;
+        int maximum;
+    };
+    // 120 pixels of each pattern.
+    constexpr Case kCases[] = {{PS_SOLID, 120, 120}, {PS_DASH, 80, 100}, {PS_DOT, 55, 65},
+                               {PS_DASHDOT, 55, 65}, {PS_DASHDOTDOT, 70, 90}, {PS_NULL, 0, 0}};
+    for (const Case& c : kCases) {
+        Canvas canvas(130, 5);
+        SetBkMode(canvas.dc(), TRANSPARENT);
+        HPEN pen = CreatePen(c.style, 0, kBlack);
+        HPEN old = SelectObject(canvas.dc(), pen);
+        MoveTo(canvas.dc(), 0, 2);
+        LineTo(canvas.dc(), 120, 2);
+        const int count = canvas.Count(kBlack);
+        EXPECT_GE(count, c.minimum) << c.style;
+        EXPECT_LE(count, c.maximum) << c.style;
+        SelectObject(canvas.dc(), old);
+        DeleteObject(pen);
+    }
+}
+
+TEST(Pens, OpaqueBackgroundFillsTheGapsOfDashedLines)
+{
+    Canvas canvas(130, 5);
+    SetBkColor(canvas.dc(), RGB(255, 0, 0));
+    HPEN pen = CreatePen(PS_DASH, 0, kBlack);
+    HPEN old = SelectObject(canvas.dc(), pen);
+    MoveTo(canvas.dc(), 0, 2);
+    LineTo(canvas.dc(), 120, 2);
+    EXPECT_EQ(canvas.Count(kBlack) + canvas.Count(RGB(255, 0, 0)), 120);
+    EXPECT_GT(canvas.Count(RGB(255, 0, 0)), 0);
+    SelectObject(canvas.dc(), old);
+    DeleteObject(pen);
+}
+
+TEST(Pens, RectangleOutlineAndInterior)
+{
+    struct Case {
+        RECT box;
+        int penStock;
+        int outline;   // black pixels
+        int interior;  // brush pixels
+    };
+    constexpr Case kCases[] = {
+        {{10, 10, 30, 20}, BLACK_PEN, 2 * 20 + 2 * 8, 18 * 8},
+        {{30, 20, 10, 10}, BLACK_PEN, 2 * 20 + 2 * 8, 18 * 8},   // corners in any order
+        {{10, 10, 12, 12}, BLACK_PEN, 4, 0},
+        {{10, 10, 11, 15}, BLACK_PEN, 5, 0},
+        {{10, 10, 10, 15}, BLACK_PEN, 0, 0},
+        {{10, 10, 30, 20}, NULL_PEN, 0, 19 * 9},   // without a pen the figure is one pixel smaller
+    };
+    for (const Case& c : kCases) {
+        Canvas canvas(40, 40);
+        HBRUSH brush = CreateSolidBrush(RGB(0, 0, 255));
+        HBRUSH oldBrush = SelectObject(canvas.dc(), brush);
+        HGDIOBJ oldPen = SelectObject(canvas.dc(), GetStockObject(c.penStock));
+        Rectangle(canvas.dc(), c.box.left, c.box.top, c.box.right, c.box.bottom);
+        EXPECT_EQ(canvas.Count(kBlack), c.outline) << c.box.left << "," << c.box.right;
+        EXPECT_EQ(canvas.Count(RGB(0, 0, 255)), c.interior) << c.box.left << "," << c.box.right;
+        SelectObject(canvas.dc(), oldPen);
+        SelectObject(canvas.dc(), oldBrush);
+        DeleteObject(brush);
+    }
+}
+
+TEST(Pens, EllipseStaysInsideItsBox)
+{
+    Canvas canvas(60, 60);
+    SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+    Ellipse(canvas.dc(), 10, 20, 50, 40);
+    const RECT ink = canvas.InkBox();
+    EXPECT_EQ(ink.left, 10);
+    EXPECT_EQ(ink.top, 20);
+    EXPECT_EQ(ink.right, 50);
+    EXPECT_EQ(ink.bottom, 40);
+}
+
+TEST(Pens, ArcRunsCounterClockwiseFromStartToEnd)
+{
+    // From the ray to the right (3 o'clock) to the ray upwards: the upper right quarter only.
+    Canvas canvas(60, 60);
+    Arc(canvas.dc(), 10, 10, 51, 51, 60, 30, 30, 0);
+    const RECT ink = canvas.InkBox();
+    EXPECT_GE(ink.left, 29);
+    EXPECT_LE(ink.bottom, 32);
+    EXPECT_GE(ink.right, 49);
+    EXPECT_LE(ink.top, 11);
+}
+
+TEST(Pens, SelectObjectReturnsThePreviousObjectOfItsKind)
+{
+    Canvas canvas(4, 4);
+    HDC dc = canvas.dc();
+    HPEN pen = CreatePen(PS_DASH, 2, RGB(1, 2, 3));
+    EXPECT_EQ(SelectObject(dc, pen), GetStockObject(BLACK_PEN));
+    HGDIOBJ brush = GetStockObject(NULL_BRUSH);
+    EXPECT_EQ(SelectObject(dc, brush), GetStockObject(WHITE_BRUSH));
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), pen);
+    LOGPEN description;
+    ASSERT_EQ(GetObject(pen, sizeof description, &description), static_cast<int>(sizeof description));
+    EXPECT_EQ(description.lopnStyle, PS_DASH);
+    EXPECT_EQ(description.lopnWidth.x, 2);
+    EXPECT_EQ(description.lopnColor, RGB(1, 2, 3));
+    EXPECT_TRUE(DeleteObject(pen));
+    EXPECT_TRUE(DeleteObject(GetStockObject(WHITE_BRUSH)));   // ignored
+    EXPECT_EQ(GetStockObject(12345), nullptr);
+}
+
+TEST(Pens, DeletingASelectedObjectKeepsItUntilItIsDeselected)
+{
+    Canvas canvas(20, 20);
+    HDC dc = canvas.dc();
+    HPEN pen = CreatePen(PS_SOLID, 0, RGB(255, 0, 0));
+    HPEN old = SelectObject(dc, pen);
+    EXPECT_TRUE(DeleteObject(pen));
+    MoveTo(dc, 0, 5);
+    LineTo(dc, 10, 5);
+    EXPECT_EQ(GetPixel(dc, 3, 5), RGB(255, 0, 0));
+    SelectObject(dc, old);
+}
+
+TEST(Pens, FillRectAndPatBlt)
+{
+    Canvas canvas(20, 20);
+    HDC dc = canvas.dc();
+    HBRUSH brush = CreateSolidBrush(RGB(0, 128, 0));
+    const RECT box{2, 3, 8, 5};
+    EXPECT_EQ(FillRect(dc, &box, brush), 1);
+    EXPECT_EQ(canvas.Count(RGB(0, 128, 0)), 12);
+    HBRUSH old = SelectObject(dc, brush);
+    EXPECT_TRUE(PatBlt(dc, 10, 10, 4, -2, PATCOPY));   // a negative size extends the other way
+    EXPECT_EQ(canvas.Count(RGB(0, 128, 0)), 20);
+    EXPECT_TRUE(PatBlt(dc, 0, 0, 20, 20, DSTINVERT));
+    EXPECT_EQ(canvas.Count(RGB(0, 0, 0)), 400 - 20);
+    SelectObject(dc, old);
+    DeleteObject(brush);
+}

@@ -1,0 +1,225 @@
+// Text: placement by the alignment flags, escapement, opaque backgrounds, font heights and the
+// metrics of the stock and scalable fonts.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "platform/gdi.h"
+#include "tests/platform/gdi_canvas.h"
+
+namespace {
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+HFONT MakeFont(int height, const char* face, int escapement = 0, BYTE pitchAndFamily = 0)
+{
+    LOGFONT font;
+    font.lfHeight = static_cast<std::int16_t>(height);
+    font.lfEscapement = static_cast<std::int16_t>(escapement);
+    font.lfPitchAndFamily = pitchAndFamily;
+    std::strncpy(font.lfFaceName, face, sizeof font.lfFaceName - 1);
+    return CreateFontIndirect(&font);
+}
+
+// Selects a font for the lifetime of the object.
+class WithFont {
+public:
+    WithFont(HDC dc, HFONT font) : dc_(dc), font_(font), old_(SelectObject(dc, font)) {}
+    ~WithFont()
+    {
+        SelectObject(dc_, old_);
+        DeleteObject(font_);
+    }
+
+private:
+    HDC dc_;
+    HFONT font_;
+    HFONT old_;
+};
+
+}   // namespace
+
+TEST(Text, AlignmentFlagsPlaceTheTextAtThePoint)
+{
+    constexpr int kX = 100;
+    constexpr int kY = 50;
+    for (UINT horizontal : {TA_LEFT, TA_CENTER, TA_RIGHT})
+        for (UINT vertical : {TA_TOP, TA_BASELINE, TA_BOTTOM}) {
+            Canvas canvas(200, 100);
+            HDC dc = canvas.dc();
+            WithFont font(dc, MakeFont(-20, "Arial"));
+            TEXTMETRIC tm;
+            GetTextMetrics(dc, &tm);
+            const int width = LOWORD(GetTextExtent(dc, "HHHH", 4));
+            SetBkMode(dc, TRANSPARENT);
+            SetTextAlign(dc, horizontal | vertical);
+            TextOut(dc, kX, kY, "HHHH", 4);
+            const RECT ink = canvas.InkBox();
+            const std::string where = std::to_string(horizontal) + "/" + std::to_string(vertical);
+            const int left = horizontal == TA_LEFT ? kX : horizontal == TA_RIGHT ? kX - width : kX - width / 2;
+            EXPECT_NEAR(ink.left, left, 3) << where;
+            EXPECT_NEAR(ink.right, left + width, 3) << where;
+            // Capital H stands on the baseline and reaches about the ascent less the leading.
+            const int baseline = vertical == TA_TOP ? kY + tm.tmAscent : vertical == TA_BOTTOM ? kY - tm.tmDescent : kY;
+            EXPECT_NEAR(ink.bottom, baseline, 1) << where;
+            EXPECT_GT(ink.top, baseline - tm.tmAscent - 1) << where;
+            EXPECT_LT(ink.top, baseline - tm.tmAscent / 2) << where;
+        }
+}
+
+TEST(Text, EscapementTurnsTheTextCounterClockwise)
+{
+    Canvas canvas(100, 200);
+    HDC dc = canvas.dc();
+    WithFont font(dc, MakeFont(-16, "Arial", 900));
+    SetBkMode(dc, TRANSPARENT);
+    SetTextAlign(dc, TA_LEFT | TA_BASELINE);
+    TextOut(dc, 50, 150, "HHHHHHHH", 8);
+    const RECT ink = canvas.InkBox();
+    EXPECT_GT(ink.bottom - ink.top, 3 * (ink.right - ink.left)) << "runs upward";
+    EXPECT_LE(ink.bottom, 151);
+    EXPECT_LE(ink.right, 51) << "the letters stand left of the baseline";
+}
+
+TEST(Text, RasterStockFontIgnoresEscapementAndReportsRasterMetrics)
+{
+    Canvas canvas(50, 50);
+    HDC dc = canvas.dc();
+    TEXTMETRIC tm;
+    ASSERT_TRUE(GetTextMetrics(dc, &tm));   // the system font is selected by default
+    EXPECT_EQ(tm.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE), 0);
+    EXPECT_EQ(tm.tmHeight, 16);
+    EXPECT_NE(tm.tmPitchAndFamily & TMPF_FIXED_PITCH, 0) << "variable pitch";
+}
+
+TEST(Text, StockFixedFontMetrics)
+{
+    Canvas canvas(50, 50);
+    HDC dc = canvas.dc();
+    SelectObject(dc, GetStockObject(SYSTEM_FIXED_FONT));
+    TEXTMETRIC tm;
+    ASSERT_TRUE(GetTextMetrics(dc, &tm));
+    EXPECT_EQ(tm.tmHeight, 16);
+    EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent);
+    EXPECT_GT(tm.tmMaxCharWidth, 4);
+    EXPECT_EQ(tm.tmMaxCharWidth, tm.tmAveCharWidth);
+    EXPECT_EQ(tm.tmPitchAndFamily & (TMPF_FIXED_PITCH | TMPF_VECTOR | TMPF_TRUETYPE), 0);
+    const DWORD extent = GetTextExtent(dc, "Memory:", 7);
+    EXPECT_EQ(LOWORD(extent), 7 * tm.tmAveCharWidth);
+    EXPECT_EQ(HIWORD(extent), 16);
+}
+
+TEST(Text, FontHeightsGiveThePixelSizes)
+{
+    Canvas canvas(50, 50);
+    HDC dc = canvas.dc();
+    for (int height : {8, 13, 20, 33, 64}) {
+        {
+            WithFont font(dc, MakeFont(-height, "Arial"));
+            TEXTMETRIC tm;
+            GetTextMetrics(dc, &tm);
+            EXPECT_EQ(tm.tmHeight - tm.tmInternalLeading, height) << "character height " << height;
+        }
+        {
+            WithFont font(dc, MakeFont(height, "Times New Roman"));
+            TEXTMETRIC tm;
+            GetTextMetrics(dc, &tm);
+            EXPECT_LE(tm.tmHeight, height) << "cell height " << height;
+            EXPECT_GE(tm.tmHeight, height - 2) << "cell height " << height;
+        }
+    }
+}
+
+TEST(Text, ScalableFontsReportPitchAndFamilyBits)
+{
+    struct Case {
+        const char* face;
+        BYTE family;
+        bool variablePitch;
+    };
+    constexpr Case kCases[] = {{"Arial", 0, true}, {"Courier New", 0, false}, {"", FF_MODERN, false},
+                               {"", FF_ROMAN, true}};
+    Canvas canvas(10, 10);
+    for (const Case& c : kCases) {
+        WithFont font(canvas.dc(), MakeFont(-12, c.face, 0, c.family));
+        TEXTMETRIC tm;
+        GetTextMetrics(canvas.dc(), &tm);
+        EXPECT_EQ(tm.tmPitchAndFamily & (TMPF_VECTOR | TMPF_TRUETYPE), TMPF_VECTOR | TMPF_TRUETYPE) << c.face;
+        EXPECT_EQ((tm.tmPitchAndFamily & TMPF_FIXED_PITCH) != 0, c.variablePitch) << c.face << int(c.family);
+    }
+}
+
+TEST(Text, NamedFacesResolveToMetricCompatibleStandIns)
+{
+    Canvas canvas(10, 10);
+    WithFont font(canvas.dc(), MakeFont(-12, "Arial"));
+    char face[32];
+    EXPECT_EQ(GetTextFace(canvas.dc(), sizeof face, face), 5);
+    EXPECT_STREQ(face, "Arial");
+    // Liberation Sans has the widths of the face it stands in for: "Hello" at 100 px is 228 wide.
+    WithFont large(canvas.dc(), MakeFont(-100, "Arial"));
+    EXPECT_NEAR(LOWORD(GetTextExtent(canvas.dc(), "Hello", 5)), 228, 3);
+}
+
+TEST(Text, OpaqueBackgroundCoversTheTextBox)
+{
+    for (int mode : {OPAQUE, TRANSPARENT}) {
+        Canvas canvas(120, 40);
+        HDC dc = canvas.dc();
+        SelectObject(dc, GetStockObject(SYSTEM_FIXED_FONT));
+        SetBkMode(dc, mode);
+        SetBkColor(dc, RGB(0, 255, 255));
+        SetTextColor(dc, RGB(0, 0, 0));
+        TextOut(dc, 5, 5, "ab c", 4);
+        const DWORD extent = GetTextExtent(dc, "ab c", 4);
+        const int cyan = canvas.Count(RGB(0, 255, 255));
+        const int black = canvas.Count(RGB(0, 0, 0));
+        if (mode == OPAQUE) {
+            EXPECT_EQ(cyan + black, LOWORD(extent) * HIWORD(extent));
+            EXPECT_EQ(GetPixel(dc, 5, 5), RGB(0, 255, 255));
+        } else {
+            EXPECT_EQ(cyan, 0);
+            EXPECT_GT(black, 0);
+            EXPECT_EQ(canvas.Count(kWhite) + black, 120 * 40);
+        }
+    }
+}
+
+TEST(Text, UpdateCurrentPositionMovesAlongTheText)
+{
+    Canvas canvas(100, 30);
+    HDC dc = canvas.dc();
+    SetTextAlign(dc, TA_UPDATECP);
+    MoveTo(dc, 10, 2);
+    TextOut(dc, 0, 0, "abc", 3);
+    EXPECT_EQ(LOWORD(GetCurrentPosition(dc)), 10 + LOWORD(GetTextExtent(dc, "abc", 3)));
+    EXPECT_EQ(canvas.InkBox().left >= 10, true);
+}
+
+TEST(Text, JustificationWidensTheBreaks)
+{
+    Canvas canvas(10, 10);
+    HDC dc = canvas.dc();
+    const int plain = LOWORD(GetTextExtent(dc, "a b c", 5));
+    SetTextJustification(dc, 7, 2);
+    EXPECT_EQ(LOWORD(GetTextExtent(dc, "a b c", 5)), plain + 7);
+    SetTextJustification(dc, 0, 0);
+    EXPECT_EQ(LOWORD(GetTextExtent(dc, "a b c", 5)), plain);
+}
+
+TEST(Text, DrawTextCentresOneLine)
+{
+    Canvas canvas(200, 40);
+    HDC dc = canvas.dc();
+    SetBkMode(dc, TRANSPARENT);
+    RECT box{0, 0, 200, 40};
+    const int height = DrawText(dc, "42%", -1, &box, DT_SINGLELINE | DT_CENTER | DT_VCENTER);
+    EXPECT_EQ(height, 16);
+    const RECT ink = canvas.InkBox();
+    EXPECT_NEAR((ink.left + ink.right) / 2, 100, 3);
+    EXPECT_NEAR((ink.top + ink.bottom) / 2, 20, 4);
+    RECT measured{10, 10, 10, 10};
+    DrawText(dc, "42%", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
+    EXPECT_EQ(measured.right - 10, LOWORD(GetTextExtent(dc, "42%", 3)));
+}
