@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/types.h"
 
@@ -24,9 +25,13 @@ inline void PutUInt32(BYTE* at, std::uint32_t value)
 
 inline void PutReal(BYTE* at, double value)
 {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i)
-        at[i] = static_cast<BYTE>(bits >> (8 * i));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(at, &value, 8);
+    } else {
+        const auto bits = std::bit_cast<std::uint64_t>(value);
+        for (int i = 0; i < 8; ++i)
+            at[i] = static_cast<BYTE>(bits >> (8 * i));
+    }
 }
 
 inline std::int16_t GetInt16(const BYTE* at)
@@ -44,10 +49,16 @@ inline std::uint32_t GetUInt32(const BYTE* at)
 
 inline double GetReal(const BYTE* at)
 {
-    std::uint64_t bits = 0;
-    for (int i = 7; i >= 0; --i)
-        bits = (bits << 8) | at[i];
-    return std::bit_cast<double>(bits);
+    if constexpr (std::endian::native == std::endian::little) {
+        double value;
+        std::memcpy(&value, at, 8);
+        return value;
+    } else {
+        std::uint64_t bits = 0;
+        for (int i = 7; i >= 0; --i)
+            bits = (bits << 8) | at[i];
+        return std::bit_cast<double>(bits);
+    }
 }
 
 }  // namespace drawing_file

@@ -7,21 +7,6 @@
 
 namespace drawing_file {
 
-std::size_t KindFieldCount(const RecordKind& kind)
-{
-    return (kind.element ? std::size(kElementCommonFields) : 0) + kind.fields.size();
-}
-
-const FieldLayout& KindField(const RecordKind& kind, std::size_t index)
-{
-    if (kind.element) {
-        if (index < std::size(kElementCommonFields))
-            return kElementCommonFields[index];
-        index -= std::size(kElementCommonFields);
-    }
-    return kind.fields[index];
-}
-
 namespace {
 
 const FieldLayout* TextField(const RecordValues& values, std::size_t& index)
@@ -96,32 +81,48 @@ void EncodeRecord(const RecordValues& values, BYTE* out)
     }
 }
 
+namespace {
+
+// Decodes the fields of one layout span into values, returning the bytes that follow.
+const BYTE* DecodeFields(std::span<const FieldLayout> layouts, const BYTE* in, FieldValue* value,
+                         RecordValues& values)
+{
+    for (const FieldLayout& layout : layouts) {
+        switch (layout.type) {
+        case FieldType::Int16: value->integer = GetInt16(in); break;
+        case FieldType::UInt32: value->integer = static_cast<std::int32_t>(GetUInt32(in)); break;
+        case FieldType::Real: value->real[0] = GetReal(in); break;
+        case FieldType::Point:
+            value->real[0] = GetReal(in);
+            value->real[1] = GetReal(in + 8);
+            break;
+        case FieldType::Name: value->bytes = reinterpret_cast<const char*>(in); break;
+        case FieldType::LogFont: DecodeLogFont(in, values.logFont); break;
+        case FieldType::Text:
+            value->integer = GetInt16(in);
+            value->bytes = values.text;
+            value->length = 0;
+            break;
+        }
+        in += FieldWidth(layout.type);
+        ++value;
+    }
+    return in;
+}
+
+}  // namespace
+
 void DecodeRecordFields(const RecordKind& kind, const BYTE* in, RecordValues& values)
 {
     values.kind = &kind;
     values.count = KindFieldCount(kind);
     values.text[0] = 0;
-    for (std::size_t i = 0; i < values.count; ++i) {
-        const FieldLayout& layout = KindField(kind, i);
-        FieldValue& value = values.fields[i];
-        switch (layout.type) {
-        case FieldType::Int16: value.integer = GetInt16(in); break;
-        case FieldType::UInt32: value.integer = static_cast<std::int32_t>(GetUInt32(in)); break;
-        case FieldType::Real: value.real[0] = GetReal(in); break;
-        case FieldType::Point:
-            value.real[0] = GetReal(in);
-            value.real[1] = GetReal(in + 8);
-            break;
-        case FieldType::Name: value.bytes = reinterpret_cast<const char*>(in); break;
-        case FieldType::LogFont: DecodeLogFont(in, values.logFont); break;
-        case FieldType::Text:
-            value.integer = GetInt16(in);
-            value.bytes = values.text;
-            value.length = 0;
-            break;
-        }
-        in += FieldWidth(layout.type);
+    FieldValue* value = values.fields;
+    if (kind.element) {
+        in = DecodeFields(kElementCommonFields, in, value, values);
+        value += std::size(kElementCommonFields);
     }
+    DecodeFields(kind.fields, in, value, values);
 }
 
 void SetTextCharacters(RecordValues& values, const BYTE* bytes, std::size_t available)

@@ -12,30 +12,43 @@ class StoredRecord;
 
 namespace drawing_file {
 
+// Only the members of the field's type are set: values are made for every record read or
+// written, so nothing is cleared that the field does not use.
 struct FieldValue {
-    std::int32_t integer = 0;     // Int16 (sign-extended), UInt32 (its bits); a Text's length n
-    double real[2] = {};          // Real; Point x and y
-    const char* bytes = nullptr;  // Name: its 9 bytes; Text: the characters, zero-terminated
-    std::size_t length = 0;       // Text: number of characters
+    std::int32_t integer;   // Int16 (sign-extended), UInt32 (its bits); a Text's length n
+    double real[2];         // Real; Point x and y
+    const char* bytes;      // Name: its 9 bytes; Text: the characters, zero-terminated
+    std::size_t length;     // Text: number of characters
 };
 
 // The fields of one record: the common part first for elements, then the kind's own.
 struct RecordValues {
     const RecordKind* kind = nullptr;
-    FieldValue fields[kMaxRecordFields];
     std::size_t count = 0;
-    LOGFONT logFont{};                    // the LogFont field's value
-    char text[kTextBufferSize] = {};      // storage for a text's characters
+    FieldValue fields[kMaxRecordFields];
+    LOGFONT logFont;               // the LogFont field's value
+    char text[kTextBufferSize];    // storage for a text's characters
 };
 
 // The layout rows of a kind in value order: the common part (for elements), then its own.
-std::size_t KindFieldCount(const RecordKind& kind);
-const FieldLayout& KindField(const RecordKind& kind, std::size_t index);
+inline std::size_t KindFieldCount(const RecordKind& kind)
+{
+    return (kind.element ? std::size(kElementCommonFields) : 0) + kind.fields.size();
+}
+
+inline const FieldLayout& KindField(const RecordKind& kind, std::size_t index)
+{
+    constexpr std::size_t common = std::size(kElementCommonFields);
+    if (!kind.element)
+        return kind.fields[index];
+    return index < common ? kElementCommonFields[index] : kind.fields[index - common];
+}
 
 // Fills `values` from a stored record of a kind with a file form; false for any other record.
 bool GetRecordValues(const StoredRecord& record, RecordValues& values);
-// Puts decoded values into a blank record of the values' kind.
-void SetRecordValues(StoredRecord& record, const RecordValues& values);
+// Puts decoded values into a blank record of the values' kind; false when a text's characters
+// find no memory.
+bool SetRecordValues(StoredRecord& record, const RecordValues& values);
 
 // Bytes of the record with its type code, characters included.
 std::size_t EncodedRecordSize(const RecordValues& values);
