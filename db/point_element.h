@@ -15,6 +15,8 @@ public:
 
     int Undo(ChangeRecord& change) override;
     DWORD BufferSize() const override { return kBufferSize; }
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
 
     std::int16_t pointType;
     double pointSize;
