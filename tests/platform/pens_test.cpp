@@ -196,3 +196,27 @@ TEST(Pens, FillRectAndPatBlt)
     SelectObject(dc, old);
     DeleteObject(brush);
 }
+
+TEST(Pens, InsideFramePensStayInsideTheBox)
+{
+    struct Case {
+        int style;
+        RECT ink;
+    };
+    // A wide pen is centred on the outline; an inside-frame pen keeps within the box.
+    constexpr Case kCases[] = {{PS_INSIDEFRAME, {10, 10, 40, 30}}, {PS_SOLID, {7, 7, 43, 33}}};
+    for (const Case& c : kCases) {
+        Canvas canvas(50, 40);
+        HPEN pen = CreatePen(c.style, 6, RGB(0, 0, 0));
+        HPEN old = SelectObject(canvas.dc(), pen);
+        SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+        Rectangle(canvas.dc(), 10, 10, 40, 30);
+        const RECT ink = canvas.InkBox();
+        EXPECT_NEAR(ink.left, c.ink.left, 1) << c.style;
+        EXPECT_NEAR(ink.top, c.ink.top, 1) << c.style;
+        EXPECT_NEAR(ink.right, c.ink.right, 1) << c.style;
+        EXPECT_NEAR(ink.bottom, c.ink.bottom, 1) << c.style;
+        SelectObject(canvas.dc(), old);
+        DeleteObject(pen);
+    }
+}
