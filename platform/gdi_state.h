@@ -130,6 +130,8 @@ struct DeviceContext {
 void UpdateMappingCache(DeviceContext* dc);
 // Makes the raster session current for this call; false when there is nothing to draw into.
 bool BeginRaster(DeviceContext* dc);
+// The same for reading pixels only: a window is not shown again for it.
+bool BeginRasterRead(DeviceContext* dc);
 // The painter for this call (raster or vector), or null when there is nothing to draw into.
 QPainter* DevicePainter(DeviceContext* dc);
 void EndRaster(DeviceContext* dc);
