@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
 
 namespace {
@@ -71,7 +72,37 @@ int CopyOut(const void* source, int sourceSize, int size, void* buffer)
     return bytes;
 }
 
+// The standard colour scheme, by system colour index (scroll bar, desktop, active caption, ...,
+// button highlight).
+constexpr COLORREF kSystemColours[] = {
+    RGB(192, 192, 192), RGB(192, 192, 192), RGB(0, 0, 128),     RGB(255, 255, 255), RGB(255, 255, 255),
+    RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
+    RGB(192, 192, 192), RGB(192, 192, 192), RGB(192, 192, 192), RGB(0, 0, 128),     RGB(255, 255, 255),
+    RGB(192, 192, 192), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255)};
+
+// Handles this small are system colour numbers standing in for brushes, never objects.
+constexpr std::uintptr_t kSmallestObjectAddress = 0x10000;
+
 }   // namespace
+
+bool BrushColour(HBRUSH brush, COLORREF* colour)
+{
+    const auto value = reinterpret_cast<std::uintptr_t>(brush);
+    if (!brush || !colour)
+        return false;
+    if (value < kSmallestObjectAddress) {
+        if (value < 1 || value > std::size(kSystemColours))
+            return false;
+        *colour = kSystemColours[value - 1];
+        return true;
+    }
+    const auto* data = static_cast<const BrushData*>(brush);
+    if (data->description.lbStyle == BS_NULL)
+        return false;
+    *colour = data->description.lbColor;
+    return true;
+}
 
 void Select(ObjectLife& life) { ++life.selections; }
 

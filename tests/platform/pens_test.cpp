@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
+#include "platform/gdi_devices.h"
 #include "tests/platform/gdi_canvas.h"
 
 namespace {
@@ -219,4 +220,31 @@ TEST(Pens, InsideFramePensStayInsideTheBox)
         SelectObject(canvas.dc(), old);
         DeleteObject(pen);
     }
+}
+
+TEST(Pens, BrushColourForErasingBackgrounds)
+{
+    HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
+    struct Case {
+        HBRUSH brush;
+        bool known;
+        COLORREF colour;
+    };
+    const Case kCases[] = {
+        {solid, true, RGB(1, 2, 3)},
+        {static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), true, RGB(255, 255, 255)},
+        {static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)), false, 0},
+        {reinterpret_cast<HBRUSH>(5 + 1), true, RGB(255, 255, 255)},     // the window colour
+        {reinterpret_cast<HBRUSH>(15 + 1), true, RGB(192, 192, 192)},    // the button face
+        {reinterpret_cast<HBRUSH>(999), false, 0},
+        {nullptr, false, 0},
+    };
+    for (const Case& c : kCases) {
+        COLORREF colour = 0;
+        EXPECT_EQ(BrushColour(c.brush, &colour), c.known);
+        if (c.known) {
+            EXPECT_EQ(colour, c.colour);
+        }
+    }
+    DeleteObject(solid);
 }
