@@ -92,7 +92,6 @@ struct DeviceContext {
     HWND window = nullptr;
     QImage* (*surfaceOf)(HWND) = nullptr;   // set by the window contexts
     bool ownWindowDC = false;
-    bool released = true;
     bool drewOnWindow = false;
     DcState s;
     std::vector<DcState> saved;
