@@ -81,9 +81,6 @@ constexpr COLORREF kSystemColours[] = {
     RGB(192, 192, 192), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(0, 0, 0),
     RGB(255, 255, 255)};
 
-// Handles this small are system colour numbers standing in for brushes, never objects.
-constexpr std::uintptr_t kSmallestObjectAddress = 0x10000;
-
 }   // namespace
 
 bool BrushColour(HBRUSH brush, COLORREF* colour)
@@ -91,8 +88,8 @@ bool BrushColour(HBRUSH brush, COLORREF* colour)
     const auto value = reinterpret_cast<std::uintptr_t>(brush);
     if (!brush || !colour)
         return false;
-    if (value < kSmallestObjectAddress) {
-        if (value < 1 || value > std::size(kSystemColours))
+    if (!IsObject(brush)) {
+        if (value > std::size(kSystemColours))
             return false;
         *colour = kSystemColours[value - 1];
         return true;
@@ -170,7 +167,7 @@ HGDIOBJ GetStockObject(int index)
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
-    if (!dc || !object)
+    if (!dc || !IsObject(object))
         return nullptr;
     switch (object->objectType) {
     case OBJ_PEN: return Swap(dc->s.pen, static_cast<PenData*>(object));
@@ -191,7 +188,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    if (!object)
+    if (!IsObject(object))
         return FALSE;
     ObjectLife* life = LifeOf(object);
     if (!life)
@@ -208,8 +205,13 @@ BOOL DeleteObject(HGDIOBJ object)
 
 int GetObject(HGDIOBJ object, int size, void* buffer)
 {
-    if (!object)
-        return 0;
+    if (!IsObject(object)) {
+        // A system colour number standing in for a brush describes that colour's brush.
+        LOGBRUSH brush;
+        if (!BrushColour(reinterpret_cast<HBRUSH>(object), &brush.lbColor))
+            return 0;
+        return CopyOut(&brush, sizeof brush, size, buffer);
+    }
     switch (object->objectType) {
     case OBJ_PEN: {
         const LOGPEN& pen = static_cast<PenData*>(object)->description;

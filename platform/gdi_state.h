@@ -14,6 +14,14 @@
 #include "platform/gdi.h"
 #include "platform/gdi_trace.h"
 
+// Handles this small are not objects: class backgrounds and FillRect take a system colour
+// number + 1 in place of a brush.
+constexpr std::uintptr_t kSmallestObjectAddress = 0x10000;
+inline bool IsObject(const void* handle)
+{
+    return reinterpret_cast<std::uintptr_t>(handle) >= kSmallestObjectAddress;
+}
+
 // An object that a context has selected is freed only once no context holds it any more.
 struct ObjectLife {
     bool stock = false;

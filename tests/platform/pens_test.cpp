@@ -248,3 +248,17 @@ TEST(Pens, BrushColourForErasingBackgrounds)
     }
     DeleteObject(solid);
 }
+
+TEST(Pens, SystemColourNumbersStandInForBrushesWithoutBeingObjects)
+{
+    Canvas canvas(10, 10);
+    HBRUSH buttonFace = reinterpret_cast<HBRUSH>(15 + 1);
+    const RECT box{0, 0, 5, 5};
+    EXPECT_EQ(FillRect(canvas.dc(), &box, buttonFace), 1);
+    EXPECT_EQ(GetPixel(canvas.dc(), 2, 2), RGB(192, 192, 192));
+    LOGBRUSH description;
+    ASSERT_EQ(GetObject(buttonFace, sizeof description, &description), static_cast<int>(sizeof description));
+    EXPECT_EQ(description.lbColor, RGB(192, 192, 192));
+    EXPECT_EQ(SelectObject(canvas.dc(), static_cast<HGDIOBJ>(buttonFace)), nullptr);
+    EXPECT_FALSE(DeleteObject(buttonFace));
+}
