@@ -10,6 +10,7 @@
 #include "platform/handle_table.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
+#include "platform/window_cursor.h"
 #include "platform/window_menu.h"
 #include "platform/window_object.h"
 #include "platform/window_surface.h"
@@ -228,6 +229,7 @@ BOOL DestroyWindow(HWND window)
         KillWindowTimers(*w);
         ForgetPaint(*w);
         ForgetWindowFocus(*w);
+        ForgetCursorWindow(*w);
         DetachWindowMenu(**w);
         ForgetWidget((*w)->widget);
         ForgetWidget((*w)->client);
