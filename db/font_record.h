@@ -15,6 +15,10 @@ public:
     // Fonts match on face name and style bits; sizes and angles are not compared.
     static bool Matches(const LOGFONT& a, const LOGFONT& b);
 
+    // Slots 0 and 1, the file form: file/element_records.cpp.
+    int WriteRecord() override;
+    int ReadRecord() override;
+
     std::int16_t fontNumber;
     LOGFONT logFont;
 };

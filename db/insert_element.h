@@ -12,8 +12,11 @@ public:
     InsertElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
                   const char* figureName, double angle, double scaleOffset);
 
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
     int Undo(ChangeRecord& change) override;
     DWORD BufferSize() const override { return kBufferSize; }
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
 
     // Copies the 8 characters and the zero byte into name.
     void GetFigureName(char (&name)[kNameLength + 1]) const;

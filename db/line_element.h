@@ -14,8 +14,11 @@ public:
     {
     }
 
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
     int Undo(ChangeRecord& change) override;
     DWORD BufferSize() const override { return kBufferSize; }
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
 
     std::int16_t lineType;
     double lineWidth;

@@ -15,9 +15,12 @@ public:
                 std::int16_t fontNumber, double height, double angle, double orientation,
                 std::int16_t justification, const char* characters);
 
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
     int Undo(ChangeRecord& change) override;
     // 54 plus the characters and their terminating zero; 54 without characters.
     DWORD BufferSize() const override;
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
 
     std::int16_t FontNumber() const { return fontNumber; }
     void SetFontNumber(std::int16_t number) { fontNumber = number; }

@@ -21,3 +21,8 @@ void EndWindowSurfacePainting(HWND window);
 QImage BitmapImage(HBITMAP bitmap);
 // A new bitmap holding a copy of the image (resources, the clipboard); null for a null image.
 HBITMAP CreateBitmapFromImage(const QImage& image);
+
+// The colour a brush paints with, for erasing with a class background: a solid brush's colour,
+// or for a system colour index + 1 in place of a brush (as class backgrounds give it) that
+// colour of the standard scheme. False for a hollow brush or an unknown index.
+bool BrushColour(HBRUSH brush, COLORREF* colour);

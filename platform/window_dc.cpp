@@ -76,7 +76,6 @@ HDC GetDC(HWND window)
         auto found = own.find(window);
         DeviceContext* dc = found != own.end() ? found->second : (own[window] = NewWindowContext(window));
         dc->ownWindowDC = true;
-        dc->released = false;
         return dc;
     }
     DeviceContext* dc = NewWindowContext(window);
@@ -92,7 +91,6 @@ int ReleaseDC(HWND window, HDC dc)
         if (dc->window != window)
             return 0;
         Finish(dc);
-        dc->released = true;
         return 1;
     }
     auto& fresh = FreshContexts();
