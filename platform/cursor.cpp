@@ -38,12 +38,18 @@ struct CursorState {
     HCURSOR current = nullptr;
     int displayCount = 0;
     HWND pointerWindow = nullptr;   // the window whose client area the pointer is over
+    // What the pointer window shows now, so that a pointer move that changes nothing costs
+    // nothing (Qt's setCursor is not cheap).
+    const QWidget* shownOn = nullptr;
+    HCURSOR shown = nullptr;
+    bool shownHidden = false;
 };
 
 CursorState& Cursors()
 {
-    static CursorState state;
-    return state;
+    // Never destroyed: Qt cursors must not outlive the application, which goes first.
+    static auto* state = new CursorState;
+    return *state;
 }
 
 HCURSOR Keep(const std::string& key, QCursor shape)
@@ -76,7 +82,14 @@ void Apply()
     WindowObject* window = FindWindowObject(state.pointerWindow);
     if (!window || !window->client)
         return;
-    if (state.displayCount < 0 || !state.current)
+    const bool hidden = state.displayCount < 0 || !state.current;
+    if (state.shownOn == window->client && state.shown == state.current &&
+        state.shownHidden == hidden)
+        return;
+    state.shownOn = window->client;
+    state.shown = state.current;
+    state.shownHidden = hidden;
+    if (hidden)
         window->client->setCursor(Qt::BlankCursor);
     else
         window->client->setCursor(state.current->shape);
@@ -198,4 +211,14 @@ WORD SetClassWord(HWND window, int index, WORD value)
         ApplyClassIcon(*w);
     }
     return previous;
+}
+
+void ForgetCursorWindow(HWND window)
+{
+    CursorState& state = Cursors();
+    const WindowObject* w = FindWindowObject(window);
+    if (state.pointerWindow == window)
+        state.pointerWindow = nullptr;
+    if (w && state.shownOn == w->client)
+        state.shownOn = nullptr;
 }

@@ -43,8 +43,9 @@ struct IconState {
 
 IconState& Icons()
 {
-    static IconState state;
-    return state;
+    // Never destroyed: Qt images of icons must not outlive the application, which goes first.
+    static auto* state = new IconState;
+    return *state;
 }
 
 HICON Keep(const std::string& key, QImage image)

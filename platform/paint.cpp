@@ -5,23 +5,19 @@
 
 #include <QWidget>
 
+#include "platform/gdi.h"
+#include "platform/gdi_devices.h"
 #include "platform/window.h"
 #include "platform/window_object.h"
 #include "platform/window_surface.h"
 
 namespace {
 
-struct PaintState {
-    std::vector<HWND> invalid;   // in the order they became invalid
-    PaintDeviceGetter getDevice = nullptr;
-    PaintDeviceReleaser releaseDevice = nullptr;
-    BrushColourGetter brushColour = nullptr;
-};
-
-PaintState& Paint()
+// Windows waiting for WM_PAINT, in the order they became invalid.
+std::vector<HWND>& InvalidWindows()
 {
-    static PaintState state;
-    return state;
+    static std::vector<HWND> invalid;
+    return invalid;
 }
 
 QRect ClientArea(const WindowObject& window)
@@ -44,20 +40,9 @@ void Validate(WindowObject& window)
 
 }  // namespace
 
-void SetPaintDeviceProvider(PaintDeviceGetter get, PaintDeviceReleaser release)
-{
-    Paint().getDevice = get;
-    Paint().releaseDevice = release;
-}
-
-void SetBrushColourProvider(BrushColourGetter colourOf)
-{
-    Paint().brushColour = colourOf;
-}
-
 HWND FirstWindowToPaint(HWND filter)
 {
-    for (HWND window : Paint().invalid)
+    for (HWND window : InvalidWindows())
         if (!filter || IsSelfOrDescendant(window, filter))
             return window;
     return nullptr;
@@ -65,7 +50,7 @@ HWND FirstWindowToPaint(HWND filter)
 
 void ForgetPaint(HWND window)
 {
-    std::erase(Paint().invalid, window);
+    std::erase(InvalidWindows(), window);
 }
 
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
@@ -80,7 +65,7 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase)
     w->erase = w->erase || erase;
     if (!w->invalid) {
         w->invalid = true;
-        Paint().invalid.push_back(window);
+        InvalidWindows().push_back(window);
     }
     return TRUE;
 }
@@ -129,7 +114,7 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* paint)
         paint->rcPaint = RECT{area.left(), area.top(), area.right() + 1, area.bottom() + 1};
     const bool erase = w->erase;
     Validate(*w);
-    paint->hdc = Paint().getDevice ? Paint().getDevice(window) : nullptr;
+    paint->hdc = GetDC(window);
     if (erase)
         paint->fErase = SendMessage(window, WM_ERASEBKGND, 0, 0) ? FALSE : TRUE;
     return paint->hdc;
@@ -139,8 +124,8 @@ BOOL EndPaint(HWND window, const PAINTSTRUCT* paint)
 {
     if (!FindWindowObject(window))
         return FALSE;
-    if (paint && paint->hdc && Paint().releaseDevice)
-        Paint().releaseDevice(window, paint->hdc);
+    if (paint && paint->hdc)
+        ReleaseDC(window, paint->hdc);
     WindowSurfaceChanged(window);
     return TRUE;
 }
@@ -150,9 +135,12 @@ bool EraseWithClassBrush(WindowObject& window)
     HBRUSH brush = window.windowClass->background;
     if (!window.hasSurface || !brush)
         return false;
-    COLORREF colour = RGB(255, 255, 255);
-    if (Paint().brushColour && !Paint().brushColour(brush, &colour))
+    // The whole client area in device pixels, whatever mapping the window's context has.
+    LOGBRUSH description;
+    if (GetObject(brush, sizeof description, &description) == 0 || description.lbStyle == BS_NULL)
         return false;
+    const COLORREF colour = description.lbColor;
+    EndWindowSurfacePainting(&window);
     window.surface.fill(QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
     WindowSurfaceChanged(&window);
     return true;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "platform/gdi_devices.h"
 #include "platform/input_mapping.h"
 #include "platform/window.h"
 #include "platform/window_cursor.h"
@@ -41,8 +42,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(this);
-        if (const WindowObject* window = FindWindowObject(self_))
+        if (const WindowObject* window = FindWindowObject(self_)) {
+            EndWindowSurfacePainting(self_);
             painter.drawImage(event->rect().topLeft(), window->surface, event->rect());
+        }
     }
 
     void resizeEvent(QResizeEvent*) override
@@ -141,6 +144,7 @@ void ForgetSurfaceWidget(WindowObject& window)
 {
     if (auto* widget = dynamic_cast<SurfaceWidget*>(window.client))
         widget->Forget();
+    EndWindowSurfacePainting(&window);
     window.hasSurface = false;
     window.surface = QImage();
 }
@@ -149,6 +153,7 @@ void ClientSizeChanged(WindowObject& window, SizeReport report, WPARAM kind)
 {
     const QSize size = window.client ? window.client->size() : QSize();
     if (window.hasSurface && window.surface.size() != size.expandedTo(QSize(1, 1))) {
+        EndWindowSurfacePainting(&window);
         QImage grown = NewSurface(size);
         QPainter painter(&grown);
         painter.drawImage(0, 0, window.surface);

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/gdi_devices.h"
 #include "platform/input_mapping.h"
 #include "platform/window.h"
 #include "platform/window_menu.h"
@@ -154,6 +155,7 @@ WindowPixels ReadWindowPixels(HWND window)
     const QImage* surface = WindowSurface(window);
     if (!surface)
         return result;
+    EndWindowSurfacePainting(window);
     result.width = surface->width();
     result.height = surface->height();
     result.pixels.reserve(static_cast<std::size_t>(result.width * result.height));
@@ -169,6 +171,7 @@ void SetWindowPixel(HWND window, int x, int y, COLORREF colour)
 {
     QImage* surface = WindowSurface(window);
     if (surface && surface->rect().contains(x, y)) {
+        EndWindowSurfacePainting(window);
         surface->setPixel(x, y, qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
         WindowSurfaceChanged(window);
     }

@@ -21,8 +21,9 @@ struct Timer {
 
 std::vector<std::unique_ptr<Timer>>& Timers()
 {
-    static std::vector<std::unique_ptr<Timer>> timers;
-    return timers;
+    // Never destroyed: a QTimer must not outlive the application, which goes first.
+    static auto* timers = new std::vector<std::unique_ptr<Timer>>;
+    return *timers;
 }
 
 Timer* FindTimer(HWND window, UINT id)

@@ -163,7 +163,9 @@ BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);
 BOOL ValidateRect(HWND window, const RECT* rect);
 BOOL GetUpdateRect(HWND window, RECT* rect, BOOL erase);   // FALSE when nothing is invalid
 void UpdateWindow(HWND window);                            // sends WM_PAINT now if invalid
-HDC BeginPaint(HWND window, PAINTSTRUCT* paint);           // validates the window
+// Validates the window; when it was invalidated with erasing, sends WM_ERASEBKGND first (its
+// word parameter is 0: a handler that erases takes the window's device context with GetDC).
+HDC BeginPaint(HWND window, PAINTSTRUCT* paint);
 BOOL EndPaint(HWND window, const PAINTSTRUCT* paint);
 
 // ---- Geometry and state --------------------------------------------------------------------
@@ -327,7 +329,8 @@ int EnableMenuItem(HMENU menu, UINT item, UINT flags);
 int CheckMenuItem(HMENU menu, UINT item, UINT flags);
 int GetMenuState(HMENU menu, UINT item, UINT flags);
 
-// WM_INITMENU carries the menu bar's handle number in its word parameter.
+// WM_INITMENU is sent each time a pop-up of the bar opens and before an accelerator is
+// translated; its word parameter is the menu bar's handle number.
 WORD MenuHandleNumber(HMENU menu);
 HMENU MenuFromHandleNumber(WORD number);
 

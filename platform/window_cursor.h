@@ -5,3 +5,6 @@
 #include "platform/types.h"
 
 void ShowClassCursor(HWND window);
+
+// The window goes: the pointer is over no window of ours until it next moves.
+void ForgetCursorWindow(HWND window);

@@ -4,12 +4,14 @@
 #include <cstring>
 #include <unordered_map>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "platform/frame_widget.h"
 #include "platform/handle_table.h"
 #include "platform/window.h"
 #include "platform/window_class.h"
+#include "platform/window_cursor.h"
 #include "platform/window_menu.h"
 #include "platform/window_object.h"
 #include "platform/window_surface.h"
@@ -98,6 +100,24 @@ void PlaceNewWindow(WindowObject& window, int x, int y, int width, int height)
         frame->LayOut();
 }
 
+// As a task's windows go when it ends, the windows still open when the application is torn
+// down are destroyed first, while Qt and the other families can still let go of them.
+void DestroyRemainingWindows()
+{
+    while (HWND window = Windows().FindIf(
+               [](const WindowObject& w) { return !FindWindowObject(w.parent) && !w.destroying; }))
+        DestroyWindow(window);
+}
+
+void DestroyWindowsAtExit()
+{
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        registered = true;
+        qAddPostRoutine(DestroyRemainingWindows);
+    }
+}
+
 HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, int controlId,
                      HINSTANCE instance)
@@ -105,6 +125,7 @@ HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style,
     WindowClass* windowClass = FindWindowClass(className);
     if (!windowClass)
         return nullptr;
+    DestroyWindowsAtExit();
     if ((style & WS_CHILD) && !FindWindowObject(parent))
         return nullptr;
     if (parent && !FindWindowObject(parent))
@@ -228,6 +249,7 @@ BOOL DestroyWindow(HWND window)
         KillWindowTimers(*w);
         ForgetPaint(*w);
         ForgetWindowFocus(*w);
+        ForgetCursorWindow(*w);
         DetachWindowMenu(**w);
         ForgetWidget((*w)->widget);
         ForgetWidget((*w)->client);

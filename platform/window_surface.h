@@ -21,11 +21,3 @@ bool WindowHasOwnDC(HWND window);
 using WindowGoneHandler = void (*)(HWND window);
 void AddWindowGoneHandler(WindowGoneHandler handler);
 
-// The graphics family supplies the device contexts that BeginPaint and EndPaint hand out (its
-// GetDC and ReleaseDC), and the colour of a brush for erasing with the class background. Until
-// they are set, BeginPaint gives a null device context and the background erases white.
-using PaintDeviceGetter = HDC (*)(HWND window);
-using PaintDeviceReleaser = int (*)(HWND window, HDC dc);
-void SetPaintDeviceProvider(PaintDeviceGetter get, PaintDeviceReleaser release);
-using BrushColourGetter = bool (*)(HBRUSH brush, COLORREF* colour);   // false: not a solid brush
-void SetBrushColourProvider(BrushColourGetter colourOf);

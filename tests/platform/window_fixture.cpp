@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "platform/testing_input.h"
+
 namespace {
 
 LRESULT RecorderProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
@@ -42,4 +44,17 @@ HWND CreateRecorder(const char* caption, DWORD style)
         return nullptr;
     return CreateWindow(kRecorderClass, caption, style, 10, 20, 300, 200, nullptr, nullptr,
                         ProgramInstance());
+}
+
+HWND CreateRecorderChild(HWND parent, int controlId, int width, int height)
+{
+    return CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, width, height, parent,
+                        controlId, ProgramInstance());
+}
+
+void ShowAndSettle(HWND window)
+{
+    ShowWindow(window, SW_SHOW);
+    PumpMessages();
+    ReceivedMessages().clear();
 }

@@ -25,3 +25,9 @@ std::vector<Received> ReceivedOf(UINT message);
 // Registers the class "Recorder" (CS_OWNDC, no menu) once, and makes a top-level window of it.
 HWND CreateRecorder(const char* caption = "Recorder", DWORD style = WS_OVERLAPPEDWINDOW);
 inline constexpr const char* kRecorderClass = "Recorder";
+
+// A visible child window of the recording class.
+HWND CreateRecorderChild(HWND parent, int controlId, int width, int height);
+
+// Shows the window, lets every message that showing causes pass, and forgets them.
+void ShowAndSettle(HWND window);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "platform/gdi.h"
 #include "platform/testing.h"
 #include "platform/widget_window.h"
 #include "platform/window_surface.h"
@@ -16,8 +17,7 @@ std::vector<HWND> goneWindows;
 TEST(Windows, DestroyGoesToTheParentFirstAndTheGoneHandlersChildrenFirst)
 {
     HWND frame = CreateRecorder();
-    HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, 1,
-                              ProgramInstance());
+    HWND child = CreateRecorderChild(frame, 1, 10, 10);
     HWND grandchild = CreateWindow(kRecorderClass, "", WS_CHILD, 0, 0, 5, 5, child, 2,
                                    ProgramInstance());
     ASSERT_TRUE(IsWindow(grandchild));
@@ -116,11 +116,8 @@ TEST(Windows, ShowingGivesTheSizeAndUserResizeAndMinimiseArriveAsWmSize)
 TEST(Windows, MoveWindowSendsWmSizeAndKeepsThePixels)
 {
     HWND frame = CreateRecorder();
-    HWND pane = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 0, 0, frame, 101,
-                             ProgramInstance());
-    ShowWindow(frame, SW_SHOW);
-    PumpMessages();
-    ReceivedMessages().clear();
+    HWND pane = CreateRecorderChild(frame, 101, 0, 0);
+    ShowAndSettle(frame);
     EXPECT_TRUE(MoveWindow(pane, 0, 150, 300, 50, TRUE));
     const std::vector<Received> sizes = ReceivedOf(WM_SIZE);
     ASSERT_EQ(sizes.size(), 1u);   // sent before MoveWindow returns
@@ -147,9 +144,7 @@ TEST(Windows, MoveWindowSendsWmSizeAndKeepsThePixels)
 TEST(Windows, PointerInputArrivesAtClientPixels)
 {
     HWND window = CreateRecorder();
-    ShowWindow(window, SW_SHOW);
-    PumpMessages();
-    ReceivedMessages().clear();
+    ShowAndSettle(window);
     UserMovesPointer(window, POINT{12, 34});
     UserClicks(window, POINT{56, 78});
     UserClicks(window, POINT{5, 6}, PointerButton::Right, ShiftKey);
@@ -231,8 +226,7 @@ TEST(Windows, KeysArriveAsVirtualKeysAndTypedCharacters)
 TEST(Windows, FocusMovesWithKillAndSetFocus)
 {
     HWND frame = CreateRecorder();
-    HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10, frame, 1,
-                              ProgramInstance());
+    HWND child = CreateRecorderChild(frame, 1, 10, 10);
     ShowWindow(frame, SW_SHOW);
     EXPECT_EQ(GetFocus(), frame);
     PumpMessages();
@@ -312,6 +306,117 @@ TEST(Windows, OneShotTimerStartsWorkFromTheLoop)
     while (GetMessage(&msg, nullptr, 0, 0))
         DispatchMessage(&msg);
     EXPECT_EQ(fired, 1);
+}
+
+}  // namespace
+
+namespace {
+
+HWND madeByFactory = nullptr;
+
+QWidget* SurfaceFactory(HWND self, QWidget* parent, DWORD, const char*)
+{
+    madeByFactory = self;
+    return CreateSurfaceWidget(self, parent);
+}
+
+TEST(Windows, WidgetClassesMakeTheirWidgetsAndShareTheLookups)
+{
+    ASSERT_TRUE(RegisterWidgetClass("PaneLike", DefWindowProc, SurfaceFactory));
+    EXPECT_FALSE(RegisterWidgetClass("PANELIKE", DefWindowProc, SurfaceFactory));
+    HWND frame = CreateRecorder();
+    HWND pane = CreateWindow("panelike", "", WS_CHILD | WS_VISIBLE, 0, 0, 40, 30, frame, 101,
+                             ProgramInstance());
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(madeByFactory, pane);
+    EXPECT_EQ(WindowFromWidget(WindowWidget(pane)), pane);
+    EXPECT_EQ(WindowFromHandleNumber(WindowHandleNumber(pane)), pane);
+    EXPECT_NE(WindowHandleNumber(pane), WindowHandleNumber(frame));
+    EXPECT_EQ(ReadWindowPixels(pane).width, 40);
+    EXPECT_EQ(ChildWindows(frame), (std::vector<HWND>{pane}));
+    int word = 0;
+    SetWindowExtra(pane, &word);
+    EXPECT_EQ(WindowExtra(pane), &word);
+    DestroyWindow(pane);
+    EXPECT_EQ(WindowFromHandleNumber(WindowHandleNumber(frame)), frame);
+    EXPECT_TRUE(ChildWindows(frame).empty());
+}
+
+TEST(Windows, OwnedWindowsGoWithTheirOwner)
+{
+    HWND owner = CreateRecorder();
+    HWND owned = CreateWindow(kRecorderClass, "Owned", WS_POPUP | WS_CAPTION, 0, 0, 50, 50, owner,
+                              nullptr, ProgramInstance());
+    ASSERT_NE(owned, nullptr);
+    EXPECT_EQ(GetParent(owned), owner);
+    EXPECT_EQ(GetDlgCtrlID(owned), 0);
+    ReceivedMessages().clear();
+    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(owned));
+    ASSERT_EQ(ReceivedOf(WM_DESTROY).size(), 2u);
+    EXPECT_EQ(ReceivedOf(WM_DESTROY)[0].window, owned);
+}
+
+TEST(Windows, ClickingAChildMovesTheFocusThroughPostedMessages)
+{
+    HWND frame = CreateRecorder();
+    HWND child = CreateRecorderChild(frame, 1, 50, 50);
+    ShowAndSettle(frame);
+    UserClicks(child, POINT{3, 3});
+    EXPECT_EQ(GetFocus(), child);
+    PumpMessages();
+    std::vector<UINT> order;
+    for (const Received& r : ReceivedMessages())
+        if (r.message == WM_KILLFOCUS || r.message == WM_SETFOCUS || r.message == WM_LBUTTONDOWN)
+            order.push_back(r.message);
+    EXPECT_EQ(order, (std::vector<UINT>{WM_KILLFOCUS, WM_SETFOCUS, WM_LBUTTONDOWN}));
+}
+
+}  // namespace
+
+namespace {
+
+HDC paintedWith = nullptr;
+BOOL eraseLeft = TRUE;
+
+LRESULT PaintingProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProc(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    paintedWith = BeginPaint(window, &paint);
+    eraseLeft = paint.fErase;
+    EndPaint(window, &paint);
+    return 0;
+}
+
+TEST(Windows, BeginPaintErasesWithTheClassBrushAndHandsOutTheOwnContext)
+{
+    WNDCLASS windowClass;
+    windowClass.style = CS_OWNDC;
+    windowClass.lpfnWndProc = PaintingProc;
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    windowClass.hbrBackground = blue;
+    windowClass.lpszClassName = "Painting";
+    ASSERT_NE(RegisterClass(&windowClass), 0);
+    HWND window = CreateWindow("Painting", "", WS_OVERLAPPEDWINDOW, 0, 0, 60, 40, nullptr, nullptr,
+                               ProgramInstance());
+    ShowWindow(window, SW_SHOW);
+    UpdateWindow(window);
+    EXPECT_EQ(paintedWith, GetDC(window));
+    ReleaseDC(window, paintedWith);
+    EXPECT_FALSE(eraseLeft);
+    EXPECT_EQ(ReadWindowPixels(window).At(30, 20), RGB(0, 0, 255));
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+
+    // Invalidating without erasing leaves the pixels to the program.
+    SetWindowPixel(window, 1, 1, RGB(9, 9, 9));
+    InvalidateRect(window, nullptr, FALSE);
+    UpdateWindow(window);
+    EXPECT_EQ(ReadWindowPixels(window).At(1, 1), RGB(9, 9, 9));
+    DestroyWindow(window);
+    DeleteObject(blue);
 }
 
 }  // namespace
