@@ -200,6 +200,22 @@ TEST_F(ReaderTest, FailedMergeTakesBackTheFiguresItAdded)
     EXPECT_NE(FigureNamed("SYM"), nullptr);   // the caller's to remove
 }
 
+TEST_F(ReaderTest, MergeThatClosesACycleWithTheDrawingsFiguresIsRefused)
+{
+    // The drawing's X inserts a Y it does not have; the symbol file brings a Y that inserts X.
+    WriteFile("loop.sym", FileBytes().Header().Figure("MAIN").Insert("Y").Figure("Y").Insert("X").Bytes());
+    NewDrawing();
+    table_->AddFigure("X", 0, 0);
+    Add(new InsertElement(3, 0, 0, 0, 0, "Y", 0, 0));
+    ASSERT_TRUE(table_->AddFigure("SYM", 0, 0));
+    ScriptedUser user;
+    user.ExpectMessageBox("Cannot read file " + PathOf("loop.sym") + " from disk", "Quillmap",
+                          kWarning, IDOK);
+    EXPECT_EQ(Load("loop.sym", LoadMode::Merge), 0);
+    EXPECT_EQ(FigureNamed("Y"), nullptr);
+    EXPECT_EQ(table_->CurrentFigure(), FigureNamed("MAIN"));
+}
+
 TEST_F(ReaderTest, ElementsBeforeTheFirstFigureHeaderGoToMain)
 {
     WriteFile("early.qm1",
