@@ -2,6 +2,8 @@
 // the window family (which owns the window objects) and the dialog family (which makes controls).
 #pragma once
 
+#include <vector>
+
 #include "platform/types.h"
 
 class QWidget;
@@ -30,3 +32,6 @@ HWND WindowFromHandleNumber(WORD number);
 // A word of the creating family's own for each window (dialogs keep their procedure here).
 void SetWindowExtra(HWND window, void* extra);
 void* WindowExtra(HWND window);
+
+// The window's child windows in creation order (empty for no window).
+const std::vector<HWND>& ChildWindows(HWND window);

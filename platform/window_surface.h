@@ -20,3 +20,4 @@ bool WindowHasOwnDC(HWND window);
 // registers one to forget the window's device contexts).
 using WindowGoneHandler = void (*)(HWND window);
 void AddWindowGoneHandler(WindowGoneHandler handler);
+

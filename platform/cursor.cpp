@@ -1,0 +1,224 @@
+// Cursors: the system shapes and the program's monochrome cursors, the current cursor and its
+// display count, the pointer position, and the class cursor that shows when the pointer moves.
+#include <QBitmap>
+#include <QCursor>
+#include <QWidget>
+
+#include "platform/loaded_resources.h"
+#include "platform/input_mapping.h"
+#include "platform/resource_names.h"
+#include "platform/window.h"
+#include "platform/window_cursor.h"
+#include "platform/window_object.h"
+
+struct CursorObject {
+    WORD number = 0;
+    QCursor shape;
+};
+
+namespace {
+
+struct SystemCursor {
+    const char* name;
+    Qt::CursorShape shape;
+};
+
+constexpr SystemCursor kSystemCursors[] = {
+    {IDC_ARROW, Qt::ArrowCursor},      {IDC_IBEAM, Qt::IBeamCursor},
+    {IDC_WAIT, Qt::WaitCursor},        {IDC_CROSS, Qt::CrossCursor},
+    {IDC_UPARROW, Qt::UpArrowCursor},  {IDC_SIZEALL, Qt::SizeAllCursor},
+};
+
+constexpr int kCursorSide = 32;
+constexpr int kCursorRowBytes = kCursorSide / 8;
+
+struct CursorState {
+    LoadedResources<CursorObject> loaded;
+    ResourceRegistry<const CursorResource*> resources;
+    HCURSOR current = nullptr;
+    int displayCount = 0;
+    HWND pointerWindow = nullptr;   // the window whose client area the pointer is over
+    // What the pointer window shows now, so that a pointer move that changes nothing costs
+    // nothing (Qt's setCursor is not cheap).
+    const QWidget* shownOn = nullptr;
+    HCURSOR shown = nullptr;
+    bool shownHidden = false;
+};
+
+CursorState& Cursors()
+{
+    // Never destroyed: Qt cursors must not outlive the application, which goes first.
+    static auto* state = new CursorState;
+    return *state;
+}
+
+HCURSOR Keep(const std::string& key, QCursor shape)
+{
+    auto object = std::make_unique<CursorObject>();
+    object->shape = std::move(shape);
+    return Cursors().loaded.Keep(key, std::move(object));
+}
+
+// Windows' AND/XOR pairs in Qt's bitmap/mask terms: the mask is where AND is 0 (drawn), the
+// bitmap is set for black and for inverted pixels.
+QCursor FromMasks(const CursorResource& resource)
+{
+    BYTE bits[sizeof resource.andMask];
+    BYTE mask[sizeof resource.andMask];
+    for (std::size_t i = 0; i < sizeof bits; ++i) {
+        bits[i] = static_cast<BYTE>(~(resource.andMask[i] ^ resource.xorMask[i]));
+        mask[i] = static_cast<BYTE>(~resource.andMask[i]);
+    }
+    const QSize size(kCursorSide, kCursorSide);
+    static_assert(sizeof resource.andMask == kCursorSide * kCursorRowBytes);
+    return QCursor(QBitmap::fromData(size, bits, QImage::Format_Mono),
+                   QBitmap::fromData(size, mask, QImage::Format_Mono), resource.hotSpot.x,
+                   resource.hotSpot.y);
+}
+
+void Apply()
+{
+    CursorState& state = Cursors();
+    WindowObject* window = FindWindowObject(state.pointerWindow);
+    if (!window || !window->client)
+        return;
+    const bool hidden = state.displayCount < 0 || !state.current;
+    if (state.shownOn == window->client && state.shown == state.current &&
+        state.shownHidden == hidden)
+        return;
+    state.shownOn = window->client;
+    state.shown = state.current;
+    state.shownHidden = hidden;
+    if (hidden)
+        window->client->setCursor(Qt::BlankCursor);
+    else
+        window->client->setCursor(state.current->shape);
+}
+
+CursorObject* FindCursor(HCURSOR cursor)
+{
+    return Cursors().loaded.Handles().Contains(cursor) ? cursor : nullptr;
+}
+
+}  // namespace
+
+bool RegisterCursorResource(const char* name, const CursorResource& cursor)
+{
+    return Cursors().resources.Add(name, &cursor);
+}
+
+HCURSOR LoadCursor(HINSTANCE instance, const char* name)
+{
+    const std::string key = LoadedResources<CursorObject>::Key(instance, name);
+    CursorState& state = Cursors();
+    if (HCURSOR found = state.loaded.Find(key))
+        return found;
+    if (!instance) {
+        for (const SystemCursor& system : kSystemCursors)
+            if (name && std::string(system.name) == name)
+                return Keep(key, QCursor(system.shape));
+        return nullptr;
+    }
+    const CursorResource* const* resource = state.resources.Find(name);
+    return resource ? Keep(key, FromMasks(**resource)) : nullptr;
+}
+
+HCURSOR SetCursor(HCURSOR cursor)
+{
+    CursorState& state = Cursors();
+    HCURSOR previous = state.current;
+    state.current = FindCursor(cursor);
+    if (state.current != previous)
+        Apply();
+    return previous;
+}
+
+HCURSOR GetCursor()
+{
+    return Cursors().current;
+}
+
+int ShowCursor(BOOL show)
+{
+    CursorState& state = Cursors();
+    const bool wasShown = state.displayCount >= 0;
+    state.displayCount += show ? 1 : -1;
+    if (wasShown != (state.displayCount >= 0))
+        Apply();
+    return state.displayCount;
+}
+
+BOOL GetCursorPos(POINT* point)
+{
+    if (!point)
+        return FALSE;
+    *point = PointerPosition();
+    return TRUE;
+}
+
+BOOL SetCursorPos(int x, int y)
+{
+    // Without a real pointer (offscreen) Qt may not move anything: the layer's own position is
+    // what GetCursorPos reports.
+    NotePointerPosition(QPoint(x, y));
+    QCursor::setPos(x, y);
+    return TRUE;
+}
+
+void ShowClassCursor(HWND window)
+{
+    CursorState& state = Cursors();
+    state.pointerWindow = window;
+    const WindowObject* w = FindWindowObject(window);
+    if (w && FindCursor(w->windowClass->cursor))
+        state.current = w->windowClass->cursor;
+    Apply();
+}
+
+WORD CursorHandleNumber(HCURSOR cursor)
+{
+    CursorObject* c = FindCursor(cursor);
+    return c ? c->number : 0;
+}
+
+HCURSOR CursorFromHandleNumber(WORD number)
+{
+    return Cursors().loaded.Handles().Find(number);
+}
+
+WORD GetClassWord(HWND window, int index)
+{
+    const WindowObject* w = FindWindowObject(window);
+    if (!w)
+        return 0;
+    switch (index) {
+    case GCW_HCURSOR: return CursorHandleNumber(w->windowClass->cursor);
+    case GCW_HICON: return IconHandleNumber(w->windowClass->icon);
+    default: return 0;
+    }
+}
+
+WORD SetClassWord(HWND window, int index, WORD value)
+{
+    WindowObject* w = FindWindowObject(window);
+    if (!w)
+        return 0;
+    const WORD previous = GetClassWord(window, index);
+    if (index == GCW_HCURSOR) {
+        w->windowClass->cursor = CursorFromHandleNumber(value);
+    } else if (index == GCW_HICON) {
+        w->windowClass->icon = IconFromHandleNumber(value);
+        ApplyClassIcon(*w);
+    }
+    return previous;
+}
+
+void ForgetCursorWindow(HWND window)
+{
+    CursorState& state = Cursors();
+    const WindowObject* w = FindWindowObject(window);
+    if (state.pointerWindow == window)
+        state.pointerWindow = nullptr;
+    if (w && state.shownOn == w->client)
+        state.shownOn = nullptr;
+}

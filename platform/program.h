@@ -1,0 +1,14 @@
+// The program entry: the application the platform runs on, the command line and the instance.
+#pragma once
+
+#include "platform/types.h"
+
+using WinMainRoutine = int (*)(HINSTANCE instance, HINSTANCE previous, const char* commandLine,
+                               int showCommand);
+
+// Creates the application, joins argv[1..] with spaces into the command line and answers what
+// `winMain` answers (called with the program's instance, no previous instance, SW_SHOWNORMAL).
+int RunProgram(int argc, char** argv, WinMainRoutine winMain);
+
+// The running program's instance handle (valid in tests too, where RunProgram does not run).
+HINSTANCE ProgramInstance();

@@ -1,0 +1,189 @@
+// Input synthesis for tests: QTest events on the client widget, so they take the same route
+// (event translation, posting) as a user's; queue pumping and pixel reading.
+#include "platform/testing_input.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWidget>
+
+#include "platform/gdi_devices.h"
+#include "platform/input_mapping.h"
+#include "platform/window.h"
+#include "platform/window_menu.h"
+#include "platform/window_object.h"
+#include "platform/window_surface.h"
+
+namespace {
+
+QWidget* ClientWidget(HWND window)
+{
+    WindowObject* w = FindWindowObject(window);
+    return w ? w->client : nullptr;
+}
+
+Qt::KeyboardModifiers QtModifiers(unsigned modifiers)
+{
+    Qt::KeyboardModifiers result;
+    if (modifiers & ShiftKey)
+        result |= Qt::ShiftModifier;
+    if (modifiers & ControlKey)
+        result |= Qt::ControlModifier;
+    if (modifiers & AltKey)
+        result |= Qt::AltModifier;
+    return result;
+}
+
+Qt::MouseButton QtButton(PointerButton button)
+{
+    switch (button) {
+    case PointerButton::Right: return Qt::RightButton;
+    case PointerButton::Middle: return Qt::MiddleButton;
+    case PointerButton::Left: break;
+    }
+    return Qt::LeftButton;
+}
+
+// The characters a key types on the usual layout, as Qt would report them.
+QString TypedText(WORD virtualKey, unsigned modifiers)
+{
+    const bool shift = modifiers & ShiftKey;
+    if (virtualKey >= 'A' && virtualKey <= 'Z')
+        return QChar(shift ? virtualKey : virtualKey - 'A' + 'a');
+    if (virtualKey >= '0' && virtualKey <= '9' && !shift)
+        return QChar(virtualKey);
+    switch (virtualKey) {
+    case VK_RETURN: return QStringLiteral("\r");
+    case VK_ESCAPE: return QChar(0x1B);
+    case VK_BACK: return QChar(0x08);
+    case VK_TAB: return QStringLiteral("\t");
+    case VK_SPACE: return QStringLiteral(" ");
+    default: return QString();
+    }
+}
+
+}  // namespace
+
+void UserMovesPointer(HWND window, POINT at)
+{
+    QWidget* client = ClientWidget(window);
+    if (!client)
+        return;
+    // QTest moves a pointer without buttons through QCursor, which offscreen does not follow.
+    const QPoint local(at.x, at.y);
+    QMouseEvent move(QEvent::MouseMove, local, client->mapToGlobal(local), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(client, &move);
+}
+
+void UserClicks(HWND window, POINT at, PointerButton button, unsigned modifiers)
+{
+    if (QWidget* client = ClientWidget(window))
+        QTest::mouseClick(client, QtButton(button), QtModifiers(modifiers), QPoint(at.x, at.y));
+}
+
+void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers)
+{
+    QWidget* client = ClientWidget(window);
+    const int key = QtKeyOf(virtualKey);
+    if (!client || key == 0)
+        return;
+    QTest::sendKeyEvent(QTest::Click, client, static_cast<Qt::Key>(key),
+                        TypedText(virtualKey, modifiers), QtModifiers(modifiers));
+}
+
+void UserResizes(HWND window, int width, int height)
+{
+    if (QWidget* widget = WindowWidget(window))
+        widget->resize(width, height);
+}
+
+void UserMinimizes(HWND window)
+{
+    if (QWidget* widget = WindowWidget(window))
+        widget->showMinimized();
+}
+
+void UserRestores(HWND window)
+{
+    if (QWidget* widget = WindowWidget(window))
+        widget->showNormal();
+}
+
+void UserCloses(HWND window)
+{
+    if (QWidget* widget = WindowWidget(window))
+        widget->close();
+}
+
+bool UserChoosesMenuItem(HWND window, WORD command)
+{
+    QMenu* popup = nullptr;
+    QAction* action = CommandAction(GetMenu(window), command, &popup);
+    if (!action || !popup)
+        return false;
+    popup->popup(QPoint(0, 0));   // the user opens the pop-up: WM_INITMENU comes now
+    const bool enabled = action->isEnabled();
+    if (enabled)
+        action->activate(QAction::Trigger);
+    popup->hide();
+    return enabled;
+}
+
+int PumpMessages(int limit)
+{
+    int dispatched = 0;
+    MSG msg;
+    while (dispatched < limit && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessage(&msg);
+        ++dispatched;
+    }
+    return dispatched;
+}
+
+WindowPixels ReadWindowPixels(HWND window)
+{
+    WindowPixels result;
+    const QImage* surface = WindowSurface(window);
+    if (!surface)
+        return result;
+    EndWindowSurfacePainting(window);
+    result.width = surface->width();
+    result.height = surface->height();
+    result.pixels.reserve(static_cast<std::size_t>(result.width * result.height));
+    for (int y = 0; y < result.height; ++y)
+        for (int x = 0; x < result.width; ++x) {
+            const QRgb pixel = surface->pixel(x, y);
+            result.pixels.push_back(RGB(qRed(pixel), qGreen(pixel), qBlue(pixel)));
+        }
+    return result;
+}
+
+void SetWindowPixel(HWND window, int x, int y, COLORREF colour)
+{
+    QImage* surface = WindowSurface(window);
+    if (surface && surface->rect().contains(x, y)) {
+        EndWindowSurfacePainting(window);
+        surface->setPixel(x, y, qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
+        WindowSurfaceChanged(window);
+    }
+}
+
+std::string WindowTitle(HWND window)
+{
+    QWidget* widget = WindowWidget(window);
+    return widget ? widget->windowTitle().toStdString() : std::string();
+}
+
+void LetTimePass(int milliseconds)
+{
+    QTest::qWait(milliseconds);
+}

@@ -1,0 +1,10 @@
+// Inside the window family: the pointer moved over a window's client area, where its class
+// cursor (if any) takes over.
+#pragma once
+
+#include "platform/types.h"
+
+void ShowClassCursor(HWND window);
+
+// The window goes: the pointer is over no window of ours until it next moves.
+void ForgetCursorWindow(HWND window);

@@ -1,0 +1,98 @@
+// Cursors and icons: system and program resources, the current cursor and display count, the
+// pointer position, the class cursor taking over when the pointer moves.
+#include <gtest/gtest.h>
+
+#include "platform/testing.h"
+#include "window_fixture.h"
+
+namespace {
+
+// An 11 x 11 empty square around the hot spot (15, 15), everything else transparent.
+constexpr CursorResource PickBox()
+{
+    CursorResource cursor{{15, 15}, {}, {}};
+    for (int i = 0; i < 128; ++i)
+        cursor.andMask[i] = 0xFF;
+    for (int y = 10; y <= 20; ++y)
+        for (int x = 10; x <= 20; ++x)
+            if (y == 10 || y == 20 || x == 10 || x == 20)
+                cursor.andMask[y * 4 + x / 8] &= static_cast<BYTE>(~(0x80 >> (x % 8)));
+    return cursor;
+}
+constexpr CursorResource kPickBox = PickBox();
+
+constexpr IconColour kPalette[] = {{'#', RGB(0, 0, 0)}, {'r', RGB(255, 0, 0)}};
+constexpr const char* kRows[] = {"#r.", ".#r"};
+constexpr IconResource kIcon{3, 2, kPalette, kRows};
+constexpr IconResource kBadIcon{3, 5, kPalette, kRows};   // says 5 rows, has 2
+
+TEST(Cursors, SystemAndProgramCursorsLoadOnceEach)
+{
+    HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+    ASSERT_NE(cross, nullptr);
+    EXPECT_EQ(LoadCursor(nullptr, IDC_CROSS), cross);
+    EXPECT_NE(LoadCursor(nullptr, IDC_WAIT), cross);
+    EXPECT_EQ(LoadCursor(nullptr, "#NOSUCH"), nullptr);
+    EXPECT_EQ(LoadCursor(ProgramInstance(), "QMAPSEL"), nullptr);
+    ASSERT_TRUE(RegisterCursorResource("QMAPSEL", kPickBox));
+    HCURSOR pick = LoadCursor(ProgramInstance(), "qmapsel");
+    ASSERT_NE(pick, nullptr);
+    EXPECT_EQ(CursorFromHandleNumber(CursorHandleNumber(pick)), pick);
+}
+
+TEST(Cursors, SetCursorAnswersThePreviousAndShowCursorCounts)
+{
+    HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
+    HCURSOR arrow = LoadCursor(nullptr, IDC_ARROW);
+    SetCursor(arrow);
+    EXPECT_EQ(SetCursor(wait), arrow);
+    EXPECT_EQ(GetCursor(), wait);
+    EXPECT_EQ(SetCursor(arrow), wait);
+    EXPECT_EQ(ShowCursor(TRUE), 1);
+    EXPECT_EQ(ShowCursor(FALSE), 0);
+    EXPECT_EQ(ShowCursor(FALSE), -1);
+    EXPECT_EQ(ShowCursor(TRUE), 0);
+}
+
+TEST(Cursors, CursorPositionIsKeptInScreenPixels)
+{
+    HWND window = CreateRecorder();
+    ShowWindow(window, SW_SHOW);
+    POINT corner{0, 0};
+    ClientToScreen(window, &corner);
+    EXPECT_TRUE(SetCursorPos(corner.x + 150, corner.y + 100));
+    POINT at;
+    ASSERT_TRUE(GetCursorPos(&at));
+    EXPECT_EQ(at.x, corner.x + 150);
+    EXPECT_EQ(at.y, corner.y + 100);
+}
+
+TEST(Cursors, ClassCursorShowsWhenThePointerNextMoves)
+{
+    HWND window = CreateRecorder();   // class cursor: the cross
+    ShowWindow(window, SW_SHOW);
+    RegisterCursorResource("PICK", kPickBox);
+    HCURSOR pick = LoadCursor(ProgramInstance(), "PICK");
+    const WORD old = SetClassWord(window, GCW_HCURSOR, CursorHandleNumber(pick));
+    EXPECT_EQ(CursorFromHandleNumber(old), LoadCursor(nullptr, IDC_CROSS));
+    EXPECT_EQ(GetClassWord(window, GCW_HCURSOR), CursorHandleNumber(pick));
+    SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    EXPECT_NE(GetCursor(), pick);
+    UserMovesPointer(window, POINT{20, 20});
+    EXPECT_EQ(GetCursor(), pick);
+}
+
+TEST(Cursors, IconsLoadFromCharacterRows)
+{
+    ASSERT_TRUE(RegisterIconResource("AAAQMAP", kIcon));
+    ASSERT_TRUE(RegisterIconResource("BROKEN", kBadIcon));
+    HICON icon = LoadIcon(ProgramInstance(), "AAAQMAP");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(LoadIcon(ProgramInstance(), "aaaqmap"), icon);
+    EXPECT_EQ(IconFromHandleNumber(IconHandleNumber(icon)), icon);
+    EXPECT_EQ(LoadIcon(ProgramInstance(), "BROKEN"), nullptr);
+    EXPECT_EQ(LoadIcon(ProgramInstance(), "MISSING"), nullptr);
+    EXPECT_NE(LoadIcon(nullptr, IDI_QUESTION), nullptr);
+}
+
+}  // namespace
