@@ -122,9 +122,15 @@ QString ControlText(HWND control)
 void SetControlText(HWND control, const QString& text)
 {
     QWidget* widget = WindowWidget(control);
+    ShowControlText(widget, text);
+    if (qobject_cast<QLineEdit*>(widget))
+        SendNotification(control, EN_CHANGE);   // the program's own change notifies too
+}
+
+void ShowControlText(QWidget* widget, const QString& text)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text.left(edit->maxLength()));
-        SendNotification(control, EN_CHANGE);   // the program's own change notifies too
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {

@@ -377,7 +377,9 @@ Script& Script::Click(int id)
             ADD_FAILURE() << "Click: control " << id << " is no button";
             return;
         }
-        QTest::mouseClick(button, Qt::LeftButton);
+        // As a click does: the button takes the focus, then it is pressed and released.
+        button->setFocus(Qt::MouseFocusReason);
+        button->click();
     }});
     return *this;
 }
