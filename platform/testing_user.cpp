@@ -308,7 +308,11 @@ private:
                 files->reject();
                 return;
             }
-            files->selectFile(QString::fromStdString(path));
+            // The user writes the path into the name field and confirms.
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QString::fromStdString(path));
+            else
+                files->selectFile(QString::fromStdString(path));
             static_cast<QDialog*>(files)->accept();
         });
     }
