@@ -48,6 +48,11 @@ bool EnsureDialogClasses()
     return registered;
 }
 
+namespace {
+// The system classes exist before the program makes its first window ("static" panes too).
+const bool systemClassesRegistered = EnsureDialogClasses();
+}  // namespace
+
 void PostNotification(HWND control, UINT code)
 {
     if (HWND parent = GetParent(control))

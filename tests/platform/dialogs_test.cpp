@@ -375,3 +375,22 @@ TEST(Dialogs, ModelessDialogTakesKeysOnlyThroughIsDialogMessage)
     DestroyWindow(box);
     EXPECT_FALSE(IsWindow(box));
 }
+
+TEST(Dialogs, BlackFrameStaticIsASurfaceWithItsOwnFrame)
+{
+    OwnerWindow owner;
+    HWND pane = CreateWindow("static", "", WS_CHILD | WS_VISIBLE | SS_BLACKFRAME, 10, 10, 40, 20, owner.hwnd, 5,
+                             nullptr);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(GetDlgCtrlID(pane), 5);
+    InvalidateRect(pane, nullptr, TRUE);
+    PumpMessages();
+    const WindowPixels pixels = ReadWindowPixels(pane);
+    ASSERT_EQ(pixels.width, 40);
+    ASSERT_EQ(pixels.height, 20);
+    EXPECT_EQ(pixels.At(0, 0), RGB(0, 0, 0));
+    EXPECT_EQ(pixels.At(39, 19), RGB(0, 0, 0));
+    EXPECT_EQ(pixels.At(20, 0), RGB(0, 0, 0));
+    EXPECT_EQ(pixels.At(0, 10), RGB(0, 0, 0));
+    EXPECT_NE(pixels.At(20, 10), RGB(0, 0, 0));
+}

@@ -2,10 +2,9 @@
 // questions, Cancel, and a path that does not fit the caller's buffer.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "platform/dialog.h"
@@ -16,14 +15,19 @@ namespace {
 constexpr char kFilter[] = "Drawing File (*.QM1)\0*.QM1\0Symbol File (*.SYM)\0*.SYM\0"
                            "MURF Drawing File (*.DWG)\0*.DWG\0All Files (*.*)\0*.*\0";
 
+// A fresh folder holding one drawing, "plan.qm1".
 struct Folder {
     Folder()
     {
-        QFile file(dir.filePath("plan.qm1"));
-        file.open(QIODevice::WriteOnly);
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() / ("qmap-file-dialogs-" + std::string(test->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "plan.qm1") << "x";
     }
-    std::string Path(const char* name) const { return dir.filePath(name).toStdString(); }
-    QTemporaryDir dir;
+    ~Folder() { std::filesystem::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
 };
 
 OPENFILENAME Record(char* buffer, DWORD size, DWORD flags)
@@ -44,9 +48,8 @@ TEST(FileDialogs, OpenShowsTheFiltersAndAnswersTheChosenPath)
     Folder folder;
     char path[256] = "";
     OPENFILENAME record = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
-    record.lpstrInitialDir = folder.dir.path().toLatin1().constData();
-    const QByteArray initial = folder.dir.path().toLatin1();
-    record.lpstrInitialDir = initial.constData();
+    const std::string initial = folder.dir.string();
+    record.lpstrInitialDir = initial.c_str();
     ScriptedUser user;
     user.ExpectOpenFile(folder.Path("plan.qm1"));
     ASSERT_TRUE(GetOpenFileName(&record));
@@ -61,7 +64,7 @@ TEST(FileDialogs, OpenShowsTheFiltersAndAnswersTheChosenPath)
     EXPECT_EQ(seen.filters[0], "Drawing File (*.QM1) (*.QM1)");
     EXPECT_EQ(seen.filters[3], "All Files (*.*) (*.*)");
     EXPECT_EQ(seen.selectedFilter, seen.filters[0]);
-    EXPECT_EQ(seen.directory, folder.dir.path().toStdString());
+    EXPECT_EQ(seen.directory, folder.dir.string());
 }
 
 TEST(FileDialogs, SaveAddsTheDefaultExtensionToTheProposedName)
