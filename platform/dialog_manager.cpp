@@ -121,7 +121,15 @@ HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, D
     const QFont font = DialogFont(dialog);
     SetBaseUnits(*state, font);
 
-    const RECT frame = ToPixels(*state, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    // The position counts from the owner's client area unless the template says the screen.
+    RECT frame = ToPixels(*state, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    POINT origin;
+    if (owner && !(dialog.style & DS_ABSALIGN) && ClientToScreen(owner, &origin)) {
+        frame.left += origin.x;
+        frame.right += origin.x;
+        frame.top += origin.y;
+        frame.bottom += origin.y;
+    }
     const char* className = dialog.className.empty() ? kDialogClassName : dialog.className.c_str();
     const DWORD style = (dialog.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
     HWND window = CreateWindow(className, dialog.caption.c_str(), style, frame.left, frame.top,

@@ -394,3 +394,48 @@ TEST(Dialogs, BlackFrameStaticIsASurfaceWithItsOwnFrame)
     EXPECT_EQ(pixels.At(0, 10), RGB(0, 0, 0));
     EXPECT_NE(pixels.At(20, 10), RGB(0, 0, 0));
 }
+
+namespace {
+
+std::vector<UINT> gaugeMessages;
+LRESULT GaugeProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    gaugeMessages.push_back(message);
+    return DefWindowProc(window, message, wParam, lParam);
+}
+
+constexpr DialogItem kProgramClassItems[] = {
+    {"TestGauge", 102, "GasMeter", WS_CHILD | WS_VISIBLE | WS_BORDER, 6, 5, 100, 12},
+    {"BUTTON",    2,   "&Cancel",  kPush | BS_DEFPUSHBUTTON, 30, 25, 40, 14},
+};
+constexpr DialogResource kProgramClass = {"TestGaugeDlg", "Setup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 112, 45,
+                                          kProgramClassItems, static_cast<int>(std::size(kProgramClassItems))};
+constexpr DialogItem kBrokenItems[] = {
+    {"NoSuchClass", 5, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10},
+};
+constexpr DialogResource kBroken = {"TestBrokenDlg", "Broken", WS_POPUP, 0, 0, 50, 50, kBrokenItems, 1};
+
+}  // namespace
+
+TEST(Dialogs, ProgramClassesAsControlsAndTheCloseBox)
+{
+    WNDCLASS gauge;
+    gauge.lpfnWndProc = GaugeProc;
+    gauge.lpszClassName = "TestGauge";
+    ASSERT_NE(RegisterClass(&gauge), 0);
+    ASSERT_TRUE(RegisterDialogResource(kProgramClass));
+    ASSERT_TRUE(RegisterDialogResource(kBroken));
+    ScriptedUser user;
+    user.ExpectDialog("TestGaugeDlg")
+        .Inspect([](HWND dialog) {
+            HWND control = GetDlgItem(dialog, 102);
+            ASSERT_NE(control, nullptr);
+            EXPECT_EQ(GetParent(control), dialog);
+            EXPECT_EQ(ReadWindowPixels(control).width > 0, true);   // a surface the program paints
+            UserCloses(dialog);
+        });
+    EXPECT_EQ(DialogBox(nullptr, "TestGaugeDlg", nullptr, InputProc), 0);   // the close box is Cancel
+    EXPECT_EQ(gaugeMessages.front(), WM_CREATE);
+    EXPECT_EQ(DialogBox(nullptr, "TestBrokenDlg", nullptr, InputProc), -1);
+    EXPECT_EQ(user.Seen().size(), 1u);
+}
