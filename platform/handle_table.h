@@ -34,6 +34,16 @@ public:
         return object && live_.count(const_cast<Object*>(object)) != 0;
     }
 
+    // Some live object that `pick` accepts, or null.
+    template <typename Pick>
+    Object* FindIf(Pick pick) const
+    {
+        for (const auto& [number, object] : byNumber_)
+            if (pick(*object))
+                return object;
+        return nullptr;
+    }
+
     Object* Find(WORD number) const
     {
         const auto found = byNumber_.find(number);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "platform/frame_widget.h"
@@ -99,6 +100,24 @@ void PlaceNewWindow(WindowObject& window, int x, int y, int width, int height)
         frame->LayOut();
 }
 
+// As a task's windows go when it ends, the windows still open when the application is torn
+// down are destroyed first, while Qt and the other families can still let go of them.
+void DestroyRemainingWindows()
+{
+    while (HWND window = Windows().FindIf(
+               [](const WindowObject& w) { return !FindWindowObject(w.parent) && !w.destroying; }))
+        DestroyWindow(window);
+}
+
+void DestroyWindowsAtExit()
+{
+    static bool registered = false;
+    if (!registered && QCoreApplication::instance()) {
+        registered = true;
+        qAddPostRoutine(DestroyRemainingWindows);
+    }
+}
+
 HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, int controlId,
                      HINSTANCE instance)
@@ -106,6 +125,7 @@ HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style,
     WindowClass* windowClass = FindWindowClass(className);
     if (!windowClass)
         return nullptr;
+    DestroyWindowsAtExit();
     if ((style & WS_CHILD) && !FindWindowObject(parent))
         return nullptr;
     if (parent && !FindWindowObject(parent))

@@ -395,7 +395,8 @@ TEST(Windows, BeginPaintErasesWithTheClassBrushAndHandsOutTheOwnContext)
     WNDCLASS windowClass;
     windowClass.style = CS_OWNDC;
     windowClass.lpfnWndProc = PaintingProc;
-    windowClass.hbrBackground = CreateSolidBrush(RGB(0, 0, 255));
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 255));
+    windowClass.hbrBackground = blue;
     windowClass.lpszClassName = "Painting";
     ASSERT_NE(RegisterClass(&windowClass), 0);
     HWND window = CreateWindow("Painting", "", WS_OVERLAPPEDWINDOW, 0, 0, 60, 40, nullptr, nullptr,
@@ -414,6 +415,8 @@ TEST(Windows, BeginPaintErasesWithTheClassBrushAndHandsOutTheOwnContext)
     InvalidateRect(window, nullptr, FALSE);
     UpdateWindow(window);
     EXPECT_EQ(ReadWindowPixels(window).At(1, 1), RGB(9, 9, 9));
+    DestroyWindow(window);
+    DeleteObject(blue);
 }
 
 }  // namespace
