@@ -85,7 +85,7 @@ BOOL Transfer(HDC dest, int x, int y, int width, int height, HDC source, int xSo
               int widthSource, int heightSource, DWORD rop)
 {
     QPainter::CompositionMode mode;
-    if (!source || !CompositionForBlt(rop, mode) || IsVector(source) || !BeginRaster(source))
+    if (!source || !CompositionForBlt(rop, mode) || IsVector(source) || !BeginRasterRead(source))
         return FALSE;
     const POINT s0 = ToDevice(source, Logical16(xSource), Logical16(ySource));
     const POINT s1 = ToDevice(source, Logical16(xSource + widthSource), Logical16(ySource + heightSource));

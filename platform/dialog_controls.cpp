@@ -48,6 +48,11 @@ bool EnsureDialogClasses()
     return registered;
 }
 
+namespace {
+// The system classes exist before the program makes its first window ("static" panes too).
+const bool systemClassesRegistered = EnsureDialogClasses();
+}  // namespace
+
 void PostNotification(HWND control, UINT code)
 {
     if (HWND parent = GetParent(control))
@@ -122,9 +127,15 @@ QString ControlText(HWND control)
 void SetControlText(HWND control, const QString& text)
 {
     QWidget* widget = WindowWidget(control);
+    ShowControlText(widget, text);
+    if (qobject_cast<QLineEdit*>(widget))
+        SendNotification(control, EN_CHANGE);   // the program's own change notifies too
+}
+
+void ShowControlText(QWidget* widget, const QString& text)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text.left(edit->maxLength()));
-        SendNotification(control, EN_CHANGE);   // the program's own change notifies too
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {

@@ -21,6 +21,7 @@ void SendNotification(HWND control, UINT code);
 // The Windows text of a control ("&" marks stay in it): what the control shows.
 QString ControlText(HWND control);
 void SetControlText(HWND control, const QString& text);   // notifies as the class does
+void ShowControlText(QWidget* widget, const QString& text);   // the widget's part of it
 // WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH of every control class; true when handled.
 bool HandleTextMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

@@ -72,7 +72,7 @@ QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char*
     label->setWordWrap((style & SS_TYPEMASK) <= SS_RIGHT);
     label->setFocusPolicy(Qt::NoFocus);
     KeepStyle(label, style);
-    SetControlText(self, QString::fromLatin1(text ? text : ""));
+    ShowControlText(label, QString::fromLatin1(text ? text : ""));
     return label;
 }
 
