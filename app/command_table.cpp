@@ -1,5 +1,6 @@
 // The command table: every menu command the program carries out, in menu order.
 #include "app/dispatch_table.h"
+#include "app/drawing_commands.h"
 #include "app/frame_commands.h"
 #include "file/file_commands.h"
 #include "res/qmap_commands.h"
@@ -17,6 +18,11 @@ constexpr DispatchRow kCommandTable[] = {
     {SaveAs,           SaveDrawingAs},
     {Exit,             ExitCommand},
     {Undo,             UndoCommand},
+    {Line,             LineCommand},
+    {Arc,              ArcCommand},
+    {Circle,           CircleCommand},
+    {Point,            PointCommand},
+    {Text,             TextCommand},
     {Redraw,           RedrawCommand},
     {ElementSnap,      ElementSnapCommand},
     {EnterCoordinates, EnterCoordinatesCommand},

@@ -2,6 +2,7 @@
 #include "app/frame_keys.h"
 
 #include "app/hidden_message.h"
+#include "app/keyboard_cursor.h"
 #include "platform/window.h"
 
 namespace {
@@ -34,7 +35,10 @@ void AdvanceKeySequence(HWND window, WPARAM virtualKey)
 
 void HandleFrameKey(HWND window, WPARAM virtualKey)
 {
-    AdvanceKeySequence(window, virtualKey);
+    // A key the keyboard cursor takes (also any key that only brought the pointer back into
+    // the window) does not reach the sequence.
+    if (!HandleCursorKey(window, virtualKey))
+        AdvanceKeySequence(window, virtualKey);
 }
 
 int KeySequenceState() { return keySequenceState; }
