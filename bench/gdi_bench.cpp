@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "platform/gdi.h"
+#include "platform/program.h"
+#include "platform/window.h"
 
 namespace {
 
@@ -81,6 +83,34 @@ void PlatformLines(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * kElements);
 }
 BENCHMARK(PlatformLines)->Arg(0)->Arg(3)->Unit(benchmark::kMillisecond);
+
+// The same lines on a window's own context, as a repaint draws them.
+void PlatformLinesOnWindow(benchmark::State& state)
+{
+    WNDCLASS windowClass;
+    windowClass.style = CS_OWNDC;
+    windowClass.lpfnWndProc = DefWindowProc;
+    windowClass.lpszClassName = "BenchWindow";
+    RegisterClass(&windowClass);
+    HWND window = CreateWindow("BenchWindow", "", WS_OVERLAPPEDWINDOW, 0, 0, kWidth, kHeight, nullptr,
+                               nullptr, ProgramInstance());
+    ShowWindow(window, SW_SHOW);
+    for (auto _ : state) {
+        HDC dc = GetDC(window);
+        for (const Segment& s : Segments()) {
+            HPEN pen = CreatePen(PS_SOLID, 0, s.color);
+            HPEN old = SelectObject(dc, pen);
+            MoveTo(dc, s.x0, s.y0);
+            LineTo(dc, s.x1, s.y1);
+            SelectObject(dc, old);
+            DeleteObject(pen);
+        }
+        ReleaseDC(window, dc);
+    }
+    DestroyWindow(window);
+    state.SetItemsProcessed(state.iterations() * kElements);
+}
+BENCHMARK(PlatformLinesOnWindow)->Unit(benchmark::kMillisecond);
 
 void QtLines(benchmark::State& state)
 {

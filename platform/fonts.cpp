@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 
+#include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
 
 namespace {
@@ -200,6 +201,11 @@ int TextWidthPixels(const ResolvedFont& font, const QString& text)
     for (QChar c : text)
         width += font.advances[c.unicode() & 0xFF];
     return width;
+}
+
+QFont FontForLogFont(const LOGFONT& font)
+{
+    return CachedResolve(font, false, 1.0, 1.0)->font;
 }
 
 HFONT CreateFontIndirect(const LOGFONT* description)

@@ -99,7 +99,6 @@ struct DeviceContext {
     TargetKind kind = TargetKind::None;
     HWND window = nullptr;
     QImage* (*surfaceOf)(HWND) = nullptr;   // set by the window contexts
-    bool ownWindowDC = false;
     bool drewOnWindow = false;
     DcState s;
     std::vector<DcState> saved;

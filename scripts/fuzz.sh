@@ -28,9 +28,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-    -max_len=65536 "$corpus" ${seeds[$target]:+"${seeds[$target]}"} 2>"$build/$target.log" || {
+    -max_len=65536 -artifact_prefix="$build/" "$corpus" ${seeds[$target]:+"${seeds[$target]}"} 2>"$build/$target.log" || {
     tail -n 60 "$build/$target.log" >&2
-    echo "$target failed; its log is $build/$target.log" >&2
+    echo "$target failed; its log is $build/$target.log, the input that failed is in $build/" >&2
     exit 1
   }
   tail -n 2 "$build/$target.log"
