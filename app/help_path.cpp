@@ -3,9 +3,6 @@
 
 #include <cstring>
 
-#include "platform/kernel.h"
-#include "platform/program.h"
-
 namespace {
 
 char helpFilePath[kHelpPathSize] = {};
@@ -15,23 +12,17 @@ constexpr std::size_t kNameRoom = 13;
 
 }  // namespace
 
-void HelpPathFromProgramPath(const char* programPath, char (&helpPath)[kHelpPathSize])
+void MakeHelpFilePath(const char* programPath)
 {
-    // The folder keeps room for "?" and the terminator. Host paths separate with '/', DOS paths with '\\' or after the drive's ':'.
+    // Host paths separate with '/', DOS paths with '\\' or after the drive's ':'. The folder
+    // keeps room for "?" and the terminator.
     std::size_t folderLength = 0;
     for (std::size_t i = 0; programPath[i] != '\0' && i < kHelpPathSize - 2; ++i)
         if (programPath[i] == '\\' || programPath[i] == ':' || programPath[i] == '/')
             folderLength = i + 1;
-    std::memcpy(helpPath, programPath, folderLength);
-    helpPath[folderLength] = '\0';
-    std::strcat(helpPath, folderLength + kNameRoom < kHelpPathSize ? "qmap.hlp" : "?");
-}
-
-void MakeHelpFilePath()
-{
-    char programPath[kHelpPathSize] = {};
-    GetModuleFileName(ProgramInstance(), programPath, sizeof programPath);
-    HelpPathFromProgramPath(programPath, helpFilePath);
+    std::memcpy(helpFilePath, programPath, folderLength);
+    helpFilePath[folderLength] = '\0';
+    std::strcat(helpFilePath, folderLength + kNameRoom < kHelpPathSize ? "qmap.hlp" : "?");
 }
 
 const char* HelpFilePath() { return helpFilePath; }

@@ -10,7 +10,7 @@
 HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
 
 // The accelerator table "QMAP" loaded by StartQmap.
-HACCEL QmapAccelerators();
+HACCEL FrameAccelerators();
 
 // StartQmap, then the message loop until WM_QUIT; answers the quit code, or 0 when start-up
 // failed.

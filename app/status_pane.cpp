@@ -93,10 +93,12 @@ void FormatCoordinateField(double value, char (&field)[kStatusFieldWidth + 1])
     constexpr const char* kOutOfRange = "OUT OF RANGE";
     char text[64];
     bool fits = false;
-    if (std::fabs(value) < std::pow(10.0, 10 - DigitCount())) {
-        // Rounding can carry into one more digit just below the limit, and many decimals from
-        // WIN.INI lengthen every value: then fewer decimals are shown, so the field never
-        // overflows its 12 characters.
+    // With more than 9 decimals from WIN.INI the limit stays that of 9 (below 10): the field
+    // then shows as many decimals as fit rather than calling every value out of range.
+    const int limitDigits = std::min(DigitCount(), 9);
+    if (std::fabs(value) < std::pow(10.0, 10 - limitDigits)) {
+        // Rounding can carry into one more digit just below the limit, and many decimals
+        // lengthen every value: then fewer decimals are shown, so the field never overflows.
         for (int digits = std::max(DigitCount(), 0); digits >= 0 && !fits; --digits)
             fits = FormatRealWithDigits(value, digits, text, sizeof text) != 0 &&
                    std::strlen(text) <= kStatusFieldWidth;
