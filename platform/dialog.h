@@ -1,6 +1,8 @@
 // Dialog family: message boxes, the dialog manager, common dialogs.
 #pragma once
 
+#include <span>
+
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -60,8 +62,7 @@ struct DialogResource {
     const char* caption;
     DWORD style;
     int x, y, cx, cy;
-    const DialogItem* items;
-    int itemCount;
+    std::span<const DialogItem> items;
     const char* className = "";   // empty: the system's dialog class
     const char* fontFace = "";    // with DS_SETFONT: face and size of the dialog's font
     int pointSize = 0;
