@@ -79,22 +79,13 @@ HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, cons
     return bitmap;
 }
 
-BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop)
-{
-    return StretchBlt(dest, x, y, width, height, source, xSource, ySource, width, height, rop);
-}
+namespace {
 
-BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
-                int widthSource, int heightSource, DWORD rop)
+BOOL Transfer(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+              int widthSource, int heightSource, DWORD rop)
 {
-    if (!dest)
-        return FALSE;
-    if (PatternOnly(rop))
-        return PatBlt(dest, x, y, width, height, rop);
-    if (Tracing(dest)) [[unlikely]]
-        RecordCall(dest, GdiOp::StretchBlt, {x, y, width, height, xSource, ySource, widthSource, heightSource}, rop);
     QPainter::CompositionMode mode;
-    if (!source || !CompositionForBlt(rop, mode) || IsVector(source) || !BeginRaster(source))
+    if (!source || !CompositionForBlt(rop, mode) || IsVector(source) || !BeginRasterRead(source))
         return FALSE;
     const POINT s0 = ToDevice(source, Logical16(xSource), Logical16(ySource));
     const POINT s1 = ToDevice(source, Logical16(xSource + widthSource), Logical16(ySource + heightSource));
@@ -121,6 +112,31 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int x
     else
         painter->drawImage(QRectF(to), piece);
     return TRUE;
+}
+
+}   // namespace
+
+BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop)
+{
+    if (!dest)
+        return FALSE;
+    if (PatternOnly(rop))
+        return PatBlt(dest, x, y, width, height, rop);
+    if (Tracing(dest)) [[unlikely]]
+        RecordCall(dest, GdiOp::BitBlt, {x, y, width, height, xSource, ySource}, rop);
+    return Transfer(dest, x, y, width, height, source, xSource, ySource, width, height, rop);
+}
+
+BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
+                int widthSource, int heightSource, DWORD rop)
+{
+    if (!dest)
+        return FALSE;
+    if (PatternOnly(rop))
+        return PatBlt(dest, x, y, width, height, rop);
+    if (Tracing(dest)) [[unlikely]]
+        RecordCall(dest, GdiOp::StretchBlt, {x, y, width, height, xSource, ySource, widthSource, heightSource}, rop);
+    return Transfer(dest, x, y, width, height, source, xSource, ySource, widthSource, heightSource, rop);
 }
 
 QImage BitmapImage(HBITMAP bitmap)

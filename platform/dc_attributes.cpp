@@ -2,13 +2,23 @@
 // alignment and justification.
 #include "platform/gdi_state.h"
 
+namespace {
+
+template <typename T>
+T Exchange(T& field, T value)
+{
+    const T previous = field;
+    field = value;
+    return previous;
+}
+
+}   // namespace
+
 int SetROP2(HDC dc, int rop)
 {
     if (!dc || rop < R2_BLACK || rop > R2_WHITE)
         return 0;
-    const int previous = dc->s.rop2;
-    dc->s.rop2 = rop;
-    return previous;
+    return Exchange(dc->s.rop2, rop);
 }
 
 int GetROP2(HDC dc) { return dc ? dc->s.rop2 : 0; }
@@ -17,9 +27,7 @@ int SetBkMode(HDC dc, int mode)
 {
     if (!dc || (mode != TRANSPARENT && mode != OPAQUE))
         return 0;
-    const int previous = dc->s.bkMode;
-    dc->s.bkMode = mode;
-    return previous;
+    return Exchange(dc->s.bkMode, mode);
 }
 
 int GetBkMode(HDC dc) { return dc ? dc->s.bkMode : 0; }
@@ -28,9 +36,7 @@ COLORREF SetBkColor(HDC dc, COLORREF color)
 {
     if (!dc)
         return CLR_INVALID;
-    const COLORREF previous = dc->s.bkColor;
-    dc->s.bkColor = color & 0x00FFFFFF;
-    return previous;
+    return Exchange(dc->s.bkColor, color & 0x00FFFFFF);
 }
 
 COLORREF GetBkColor(HDC dc) { return dc ? dc->s.bkColor : CLR_INVALID; }
@@ -39,9 +45,7 @@ COLORREF SetTextColor(HDC dc, COLORREF color)
 {
     if (!dc)
         return CLR_INVALID;
-    const COLORREF previous = dc->s.textColor;
-    dc->s.textColor = color & 0x00FFFFFF;
-    return previous;
+    return Exchange(dc->s.textColor, color & 0x00FFFFFF);
 }
 
 COLORREF GetTextColor(HDC dc) { return dc ? dc->s.textColor : CLR_INVALID; }
@@ -50,9 +54,7 @@ UINT SetTextAlign(HDC dc, UINT flags)
 {
     if (!dc)
         return 0;
-    const UINT previous = dc->s.textAlign;
-    dc->s.textAlign = flags & (TA_UPDATECP | TA_CENTER | TA_BASELINE);
-    return previous;
+    return Exchange(dc->s.textAlign, static_cast<UINT>(flags & (TA_UPDATECP | TA_CENTER | TA_BASELINE)));
 }
 
 UINT GetTextAlign(HDC dc) { return dc ? dc->s.textAlign : 0; }

@@ -152,6 +152,14 @@ bool BeginRaster(DeviceContext* dc)
     return true;
 }
 
+bool BeginRasterRead(DeviceContext* dc)
+{
+    const bool drew = dc->drewOnWindow;
+    const bool ready = BeginRaster(dc);
+    dc->drewOnWindow = drew;
+    return ready;
+}
+
 void ResetPainterState(QPainter* painter)
 {
     painter->setRenderHint(QPainter::Antialiasing, false);

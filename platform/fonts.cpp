@@ -9,12 +9,15 @@
 #include <map>
 #include <string>
 
+#include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
 
 namespace {
 
 // The height of a font whose LOGFONT asks for none, in device pixels at 96 dots per inch.
 constexpr int kDefaultCellHeight = 16;
+// Qt's font metrics overflow a little above 18000 pixels; taller fonts are made this tall.
+constexpr int kMaxFontPixels = 16000;
 
 struct StockFontRow {
     int index;
@@ -81,7 +84,8 @@ std::shared_ptr<const ResolvedFont> Resolve(const LOGFONT& description, bool sta
     font.setStyleStrategy(QFont::NoAntialias);
 
     const int height = description.lfHeight;
-    const int devicePixels = std::max(1, static_cast<int>(std::lround(std::abs(height) * scaleY)));
+    const int devicePixels =
+        std::clamp(static_cast<int>(std::lround(std::abs(height) * scaleY)), 1, kMaxFontPixels);
     if (height < 0)
         font.setPixelSize(devicePixels);
     else
@@ -199,6 +203,11 @@ int TextWidthPixels(const ResolvedFont& font, const QString& text)
     return width;
 }
 
+QFont FontForLogFont(const LOGFONT& font)
+{
+    return CachedResolve(font, false, 1.0, 1.0)->font;
+}
+
 HFONT CreateFontIndirect(const LOGFONT* description)
 {
     if (!description)
@@ -241,7 +250,7 @@ BOOL GetTextMetrics(HDC dc, TEXTMETRIC* metrics)
     TEXTMETRIC tm;
     tm.tmAscent = LengthToLogicalY(dc, f.ascent);
     tm.tmDescent = LengthToLogicalY(dc, f.descent);
-    tm.tmHeight = LengthToLogicalY(dc, f.ascent + f.descent);
+    tm.tmHeight = tm.tmAscent + tm.tmDescent;
     tm.tmInternalLeading = LengthToLogicalY(dc, f.internalLeading);
     tm.tmExternalLeading = LengthToLogicalY(dc, f.externalLeading);
     tm.tmAveCharWidth = LengthToLogicalX(dc, f.averageWidth);

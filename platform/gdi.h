@@ -233,7 +233,8 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
          int yEnd);
 BOOL Ellipse(HDC dc, int left, int top, int right, int bottom);
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom);
-int FillRect(HDC dc, const RECT* rect, HBRUSH brush);   // right and bottom edges excluded
+// Right and bottom edges excluded; the brush may be a system colour number + 1.
+int FillRect(HDC dc, const RECT* rect, HBRUSH brush);
 COLORREF SetPixel(HDC dc, int x, int y, COLORREF color);   // the colour set, (COLORREF)-1 outside
 COLORREF GetPixel(HDC dc, int x, int y);                    // (COLORREF)-1 outside
 

@@ -4,6 +4,7 @@
 
 #include "platform/types.h"
 
+class QFont;
 class QImage;
 class QPainter;
 
@@ -21,3 +22,12 @@ void EndWindowSurfacePainting(HWND window);
 QImage BitmapImage(HBITMAP bitmap);
 // A new bitmap holding a copy of the image (resources, the clipboard); null for a null image.
 HBITMAP CreateBitmapFromImage(const QImage& image);
+
+// The colour a brush paints with, for erasing with a class background: a solid brush's colour,
+// or for a system colour index + 1 in place of a brush (as class backgrounds give it) that
+// colour of the standard scheme. False for a hollow brush or an unknown index.
+bool BrushColour(HBRUSH brush, COLORREF* colour);
+
+// The Qt font that a LOGFONT draws with at one pixel per logical unit (the font dialog starts
+// from it), resolved as CreateFontIndirect's fonts are.
+QFont FontForLogFont(const LOGFONT& font);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
 
 namespace {
@@ -71,7 +72,34 @@ int CopyOut(const void* source, int sourceSize, int size, void* buffer)
     return bytes;
 }
 
+// The standard colour scheme, by system colour index (scroll bar, desktop, active caption, ...,
+// button highlight).
+constexpr COLORREF kSystemColours[] = {
+    RGB(192, 192, 192), RGB(192, 192, 192), RGB(0, 0, 128),     RGB(255, 255, 255), RGB(255, 255, 255),
+    RGB(255, 255, 255), RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(0, 0, 0),       RGB(255, 255, 255),
+    RGB(192, 192, 192), RGB(192, 192, 192), RGB(192, 192, 192), RGB(0, 0, 128),     RGB(255, 255, 255),
+    RGB(192, 192, 192), RGB(128, 128, 128), RGB(128, 128, 128), RGB(0, 0, 0),       RGB(0, 0, 0),
+    RGB(255, 255, 255)};
+
 }   // namespace
+
+bool BrushColour(HBRUSH brush, COLORREF* colour)
+{
+    const auto value = reinterpret_cast<std::uintptr_t>(brush);
+    if (!brush || !colour)
+        return false;
+    if (!IsObject(brush)) {
+        if (value > std::size(kSystemColours))
+            return false;
+        *colour = kSystemColours[value - 1];
+        return true;
+    }
+    const auto* data = static_cast<const BrushData*>(brush);
+    if (data->description.lbStyle == BS_NULL)
+        return false;
+    *colour = data->description.lbColor;
+    return true;
+}
 
 void Select(ObjectLife& life) { ++life.selections; }
 
@@ -139,7 +167,7 @@ HGDIOBJ GetStockObject(int index)
 
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 {
-    if (!dc || !object)
+    if (!dc || !IsObject(object))
         return nullptr;
     switch (object->objectType) {
     case OBJ_PEN: return Swap(dc->s.pen, static_cast<PenData*>(object));
@@ -160,7 +188,7 @@ HGDIOBJ SelectObject(HDC dc, HGDIOBJ object)
 
 BOOL DeleteObject(HGDIOBJ object)
 {
-    if (!object)
+    if (!IsObject(object))
         return FALSE;
     ObjectLife* life = LifeOf(object);
     if (!life)
@@ -177,8 +205,13 @@ BOOL DeleteObject(HGDIOBJ object)
 
 int GetObject(HGDIOBJ object, int size, void* buffer)
 {
-    if (!object)
-        return 0;
+    if (!IsObject(object)) {
+        // A system colour number standing in for a brush describes that colour's brush.
+        LOGBRUSH brush;
+        if (!BrushColour(reinterpret_cast<HBRUSH>(object), &brush.lbColor))
+            return 0;
+        return CopyOut(&brush, sizeof brush, size, buffer);
+    }
     switch (object->objectType) {
     case OBJ_PEN: {
         const LOGPEN& pen = static_cast<PenData*>(object)->description;

@@ -14,6 +14,14 @@
 #include "platform/gdi.h"
 #include "platform/gdi_trace.h"
 
+// Handles this small are not objects: class backgrounds and FillRect take a system colour
+// number + 1 in place of a brush.
+constexpr std::uintptr_t kSmallestObjectAddress = 0x10000;
+inline bool IsObject(const void* handle)
+{
+    return reinterpret_cast<std::uintptr_t>(handle) >= kSmallestObjectAddress;
+}
+
 // An object that a context has selected is freed only once no context holds it any more.
 struct ObjectLife {
     bool stock = false;
@@ -91,8 +99,6 @@ struct DeviceContext {
     TargetKind kind = TargetKind::None;
     HWND window = nullptr;
     QImage* (*surfaceOf)(HWND) = nullptr;   // set by the window contexts
-    bool ownWindowDC = false;
-    bool released = true;
     bool drewOnWindow = false;
     DcState s;
     std::vector<DcState> saved;
@@ -130,6 +136,8 @@ struct DeviceContext {
 void UpdateMappingCache(DeviceContext* dc);
 // Makes the raster session current for this call; false when there is nothing to draw into.
 bool BeginRaster(DeviceContext* dc);
+// The same for reading pixels only: a window is not shown again for it.
+bool BeginRasterRead(DeviceContext* dc);
 // The painter for this call (raster or vector), or null when there is nothing to draw into.
 QPainter* DevicePainter(DeviceContext* dc);
 void EndRaster(DeviceContext* dc);

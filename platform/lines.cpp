@@ -253,7 +253,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
 
 COLORREF GetPixel(HDC dc, int x, int y)
 {
-    if (!dc || IsVector(dc) || !BeginRaster(dc))
+    if (!dc || IsVector(dc) || !BeginRasterRead(dc))
         return CLR_INVALID;
     const POINT p = ToDevice(dc, Logical16(x), Logical16(y));
     if (p.x < 0 || p.y < 0 || p.x >= dc->imageWidth || p.y >= dc->imageHeight)

@@ -127,53 +127,39 @@ int SetMapMode(HDC dc, int mode)
 
 int GetMapMode(HDC dc) { return dc ? dc->s.mapMode : 0; }
 
-DWORD SetWindowExt(HDC dc, int x, int y)
+namespace {
+
+// Sets one extent in the modes that keep extents; the previous value packed.
+DWORD SetExtent(HDC dc, POINT DcState::*extent, int x, int y)
 {
     if (!dc || x == 0 || y == 0)
         return 0;
-    const DWORD previous = Pack(dc->s.windowExt);
+    const DWORD previous = Pack(dc->s.*extent);
     if (!KeepsExtents(dc->s.mapMode))
         return previous;
-    dc->s.windowExt = {x, y};
+    dc->s.*extent = {x, y};
     if (dc->s.mapMode == MM_ISOTROPIC)
         MakeIsotropic(dc);
     UpdateMappingCache(dc);
     return previous;
 }
 
-DWORD SetViewportExt(HDC dc, int x, int y)
+DWORD SetOrigin(HDC dc, POINT DcState::*origin, int x, int y)
 {
-    if (!dc || x == 0 || y == 0)
+    if (!dc)
         return 0;
-    const DWORD previous = Pack(dc->s.viewportExt);
-    if (!KeepsExtents(dc->s.mapMode))
-        return previous;
-    dc->s.viewportExt = {x, y};
-    if (dc->s.mapMode == MM_ISOTROPIC)
-        MakeIsotropic(dc);
+    const DWORD previous = Pack(dc->s.*origin);
+    dc->s.*origin = {x, y};
     UpdateMappingCache(dc);
     return previous;
 }
 
-DWORD SetWindowOrg(HDC dc, int x, int y)
-{
-    if (!dc)
-        return 0;
-    const DWORD previous = Pack(dc->s.windowOrg);
-    dc->s.windowOrg = {x, y};
-    UpdateMappingCache(dc);
-    return previous;
-}
+}   // namespace
 
-DWORD SetViewportOrg(HDC dc, int x, int y)
-{
-    if (!dc)
-        return 0;
-    const DWORD previous = Pack(dc->s.viewportOrg);
-    dc->s.viewportOrg = {x, y};
-    UpdateMappingCache(dc);
-    return previous;
-}
+DWORD SetWindowExt(HDC dc, int x, int y) { return SetExtent(dc, &DcState::windowExt, x, y); }
+DWORD SetViewportExt(HDC dc, int x, int y) { return SetExtent(dc, &DcState::viewportExt, x, y); }
+DWORD SetWindowOrg(HDC dc, int x, int y) { return SetOrigin(dc, &DcState::windowOrg, x, y); }
+DWORD SetViewportOrg(HDC dc, int x, int y) { return SetOrigin(dc, &DcState::viewportOrg, x, y); }
 
 DWORD GetWindowExt(HDC dc) { return dc ? Pack(dc->s.windowExt) : 0; }
 DWORD GetViewportExt(HDC dc) { return dc ? Pack(dc->s.viewportExt) : 0; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
 
 namespace {
@@ -71,19 +72,25 @@ void ThinOutline(DeviceContext* dc, const DeviceBox& b)
         WalkThinLine(dc, b.left, b.bottom - 2, b.left, b.top, pen, rop);
 }
 
+// The box of Rectangle and Ellipse: 16-bit corners, recorded when tracing, on the device.
+DeviceBox FigureBox(DeviceContext* dc, GdiOp op, int left, int top, int right, int bottom)
+{
+    left = Logical16(left);
+    top = Logical16(top);
+    right = Logical16(right);
+    bottom = Logical16(bottom);
+    if (Tracing(dc)) [[unlikely]]
+        RecordCall(dc, op, {left, top, right, bottom});
+    return ToDeviceBox(dc, left, top, right, bottom);
+}
+
 }   // namespace
 
 BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
 {
     if (!dc)
         return FALSE;
-    left = Logical16(left);
-    top = Logical16(top);
-    right = Logical16(right);
-    bottom = Logical16(bottom);
-    if (Tracing(dc)) [[unlikely]]
-        RecordCall(dc, GdiOp::Rectangle, {left, top, right, bottom});
-    const DeviceBox box = ToDeviceBox(dc, left, top, right, bottom);
+    const DeviceBox box = FigureBox(dc, GdiOp::Rectangle, left, top, right, bottom);
     if (box.Empty() || dc->s.rop2 == R2_NOP)
         return TRUE;
     const bool outline = PenDraws(dc);
@@ -119,13 +126,7 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
 {
     if (!dc)
         return FALSE;
-    left = Logical16(left);
-    top = Logical16(top);
-    right = Logical16(right);
-    bottom = Logical16(bottom);
-    if (Tracing(dc)) [[unlikely]]
-        RecordCall(dc, GdiOp::Ellipse, {left, top, right, bottom});
-    const DeviceBox box = ToDeviceBox(dc, left, top, right, bottom);
+    const DeviceBox box = FigureBox(dc, GdiOp::Ellipse, left, top, right, bottom);
     if (box.Empty() || dc->s.rop2 == R2_NOP)
         return TRUE;
     const bool outline = PenDraws(dc);
@@ -185,25 +186,27 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
 {
+    COLORREF color;
     if (!dc || !rect || !brush)
         return 0;
     if (Tracing(dc)) [[unlikely]]
         RecordCall(dc, GdiOp::FillRect, {rect->left, rect->top, rect->right, rect->bottom});
-    const auto* data = static_cast<const BrushData*>(brush);
+    if (!BrushColour(brush, &color))   // a hollow brush fills nothing
+        return 1;
     const DeviceBox box = ToDeviceBox(dc, Logical16(rect->left), Logical16(rect->top),
                                       Logical16(rect->right), Logical16(rect->bottom));
-    if (box.Empty() || data->description.lbStyle == BS_NULL)
+    if (box.Empty())
         return 1;
     if (IsVector(dc)) {
         if (QPainter* painter = DevicePainter(dc)) {
             painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
             painter->fillRect(QRectF(box.left, box.top, box.right - box.left, box.bottom - box.top),
-                              ToQColor(data->description.lbColor));
+                              ToQColor(color));
         }
         return 1;
     }
     if (BeginRaster(dc))
-        FillDeviceRect(dc, box.left, box.top, box.right, box.bottom, ToArgb(data->description.lbColor), R2_COPYPEN);
+        FillDeviceRect(dc, box.left, box.top, box.right, box.bottom, ToArgb(color), R2_COPYPEN);
     return 1;
 }
 

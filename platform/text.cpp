@@ -138,7 +138,7 @@ DWORD GetTextExtent(HDC dc, const char* text, int count)
     const QString string = ToText(text, count);
     const int width = count ? JustifiedWidth(font, string, JustificationFor(dc, string)) : 0;
     const int logicalWidth = LengthToLogicalX(dc, width);
-    const int logicalHeight = LengthToLogicalY(dc, font.ascent + font.descent);
+    const int logicalHeight = LengthToLogicalY(dc, font.ascent) + LengthToLogicalY(dc, font.descent);
     return static_cast<DWORD>(MAKELONG(static_cast<WORD>(logicalWidth), static_cast<WORD>(logicalHeight)));
 }
 

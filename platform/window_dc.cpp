@@ -75,8 +75,6 @@ HDC GetDC(HWND window)
         auto& own = OwnContexts();
         auto found = own.find(window);
         DeviceContext* dc = found != own.end() ? found->second : (own[window] = NewWindowContext(window));
-        dc->ownWindowDC = true;
-        dc->released = false;
         return dc;
     }
     DeviceContext* dc = NewWindowContext(window);
@@ -86,18 +84,16 @@ HDC GetDC(HWND window)
 
 int ReleaseDC(HWND window, HDC dc)
 {
-    if (!dc)
-        return 0;
-    if (dc->ownWindowDC) {
-        if (dc->window != window)
-            return 0;
+    // Only contexts handed out and still alive are looked at: a window's own context is gone
+    // with its window.
+    auto& own = OwnContexts();
+    if (auto found = own.find(window); found != own.end() && found->second == dc) {
         Finish(dc);
-        dc->released = true;
         return 1;
     }
     auto& fresh = FreshContexts();
     auto found = std::find(fresh.begin(), fresh.end(), dc);
-    if (found == fresh.end())
+    if (!dc || found == fresh.end())
         return 0;
     fresh.erase(found);
     Finish(dc);

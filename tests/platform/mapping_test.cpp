@@ -150,3 +150,23 @@ TEST(Mapping, WidePenScalesWithTheViewportToWindowRatio)
         covered += GetPixel(dc, x, 30) == RGB(0, 0, 0);
     EXPECT_EQ(covered, 6);
 }
+
+TEST(Mapping, RestoreDCBringsBackMappingAndObjects)
+{
+    Canvas canvas(4, 4);
+    HDC dc = canvas.dc();
+    const int level = SaveDC(dc);
+    EXPECT_EQ(level, 1);
+    SetMapMode(dc, MM_ANISOTROPIC);
+    SetViewportOrg(dc, 7, 7);
+    HPEN pen = CreatePen(PS_DOT, 0, RGB(1, 1, 1));
+    SelectObject(dc, pen);
+    DeleteObject(pen);   // still selected: goes when the restore deselects it
+    SetROP2(dc, R2_XORPEN);
+    EXPECT_TRUE(RestoreDC(dc, -1));
+    EXPECT_EQ(GetMapMode(dc), MM_TEXT);
+    EXPECT_EQ(GetViewportOrg(dc), 0u);
+    EXPECT_EQ(GetROP2(dc), R2_COPYPEN);
+    EXPECT_EQ(SelectObject(dc, GetStockObject(BLACK_PEN)), GetStockObject(BLACK_PEN));
+    EXPECT_FALSE(RestoreDC(dc, 1)) << "nothing saved any more";
+}

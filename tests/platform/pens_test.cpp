@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gdi.h"
+#include "platform/gdi_devices.h"
 #include "tests/platform/gdi_canvas.h"
 
 namespace {
@@ -195,4 +196,69 @@ TEST(Pens, FillRectAndPatBlt)
     EXPECT_EQ(canvas.Count(RGB(0, 0, 0)), 400 - 20);
     SelectObject(dc, old);
     DeleteObject(brush);
+}
+
+TEST(Pens, InsideFramePensStayInsideTheBox)
+{
+    struct Case {
+        int style;
+        RECT ink;
+    };
+    // A wide pen is centred on the outline; an inside-frame pen keeps within the box.
+    constexpr Case kCases[] = {{PS_INSIDEFRAME, {10, 10, 40, 30}}, {PS_SOLID, {7, 7, 43, 33}}};
+    for (const Case& c : kCases) {
+        Canvas canvas(50, 40);
+        HPEN pen = CreatePen(c.style, 6, RGB(0, 0, 0));
+        HPEN old = SelectObject(canvas.dc(), pen);
+        SelectObject(canvas.dc(), GetStockObject(NULL_BRUSH));
+        Rectangle(canvas.dc(), 10, 10, 40, 30);
+        const RECT ink = canvas.InkBox();
+        EXPECT_NEAR(ink.left, c.ink.left, 1) << c.style;
+        EXPECT_NEAR(ink.top, c.ink.top, 1) << c.style;
+        EXPECT_NEAR(ink.right, c.ink.right, 1) << c.style;
+        EXPECT_NEAR(ink.bottom, c.ink.bottom, 1) << c.style;
+        SelectObject(canvas.dc(), old);
+        DeleteObject(pen);
+    }
+}
+
+TEST(Pens, BrushColourForErasingBackgrounds)
+{
+    HBRUSH solid = CreateSolidBrush(RGB(1, 2, 3));
+    struct Case {
+        HBRUSH brush;
+        bool known;
+        COLORREF colour;
+    };
+    const Case kCases[] = {
+        {solid, true, RGB(1, 2, 3)},
+        {static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)), true, RGB(255, 255, 255)},
+        {static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)), false, 0},
+        {reinterpret_cast<HBRUSH>(5 + 1), true, RGB(255, 255, 255)},     // the window colour
+        {reinterpret_cast<HBRUSH>(15 + 1), true, RGB(192, 192, 192)},    // the button face
+        {reinterpret_cast<HBRUSH>(999), false, 0},
+        {nullptr, false, 0},
+    };
+    for (const Case& c : kCases) {
+        COLORREF colour = 0;
+        EXPECT_EQ(BrushColour(c.brush, &colour), c.known);
+        if (c.known) {
+            EXPECT_EQ(colour, c.colour);
+        }
+    }
+    DeleteObject(solid);
+}
+
+TEST(Pens, SystemColourNumbersStandInForBrushesWithoutBeingObjects)
+{
+    Canvas canvas(10, 10);
+    HBRUSH buttonFace = reinterpret_cast<HBRUSH>(15 + 1);
+    const RECT box{0, 0, 5, 5};
+    EXPECT_EQ(FillRect(canvas.dc(), &box, buttonFace), 1);
+    EXPECT_EQ(GetPixel(canvas.dc(), 2, 2), RGB(192, 192, 192));
+    LOGBRUSH description;
+    ASSERT_EQ(GetObject(buttonFace, sizeof description, &description), static_cast<int>(sizeof description));
+    EXPECT_EQ(description.lbColor, RGB(192, 192, 192));
+    EXPECT_EQ(SelectObject(canvas.dc(), static_cast<HGDIOBJ>(buttonFace)), nullptr);
+    EXPECT_FALSE(DeleteObject(buttonFace));
 }

@@ -223,3 +223,17 @@ TEST(Text, DrawTextCentresOneLine)
     DrawText(dc, "42%", -1, &measured, DT_CALCRECT | DT_SINGLELINE);
     EXPECT_EQ(measured.right - 10, LOWORD(GetTextExtent(dc, "42%", 3)));
 }
+
+TEST(Text, HugeFontsKeepSaneMetrics)
+{
+    Canvas canvas(50, 50);
+    HDC dc = canvas.dc();
+    for (int height : {-32768, 32767, -20000}) {
+        WithFont font(dc, MakeFont(height, "Arial"));
+        TEXTMETRIC tm;
+        GetTextMetrics(dc, &tm);
+        EXPECT_GT(tm.tmHeight, 10000) << height;
+        EXPECT_EQ(tm.tmHeight, tm.tmAscent + tm.tmDescent) << height;
+        EXPECT_TRUE(TextOut(dc, 0, 40, "Hi", 2));
+    }
+}

@@ -91,3 +91,16 @@ TEST(Trace, StopsWhenTheTraceGoes)
     DeviceTrace later(canvas.dc());
     EXPECT_TRUE(later.Calls().empty());
 }
+
+TEST(Trace, RecordsBlockTransfersWithTheirOperation)
+{
+    Canvas source(10, 10);
+    Canvas dest(20, 20);
+    DeviceTrace trace(dest.dc());
+    BitBlt(dest.dc(), 1, 2, 3, 4, source.dc(), 5, 6, SRCCOPY);
+    StretchBlt(dest.dc(), 1, 2, 6, 8, source.dc(), 0, 0, 3, 4, SRCCOPY);
+    ASSERT_EQ(trace.Calls().size(), 2u);
+    EXPECT_EQ(ToString(trace.Calls()[0]), "BitBlt(1, 2, 3, 4, 5, 6) rop3=0x00CC0020");
+    EXPECT_EQ(trace.Calls()[1].op, GdiOp::StretchBlt);
+    EXPECT_EQ(trace.Calls()[1].argCount, 8);
+}
