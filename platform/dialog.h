@@ -35,9 +35,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // Modal; the owner is disabled meanwhile. Answers the button pressed, or 0 when it cannot be shown.
+// Esc answers IDCANCEL where there is a Cancel button, IDOK on a box with OK alone, and is
+// ignored otherwise.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
-
-
 
 // ---- Dialog templates --------------------------------------------------------------------
 constexpr DWORD DS_ABSALIGN = 0x0001;
