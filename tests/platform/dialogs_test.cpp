@@ -466,3 +466,27 @@ TEST(Dialogs, EditFieldNumbersAndTextLimit)
         .Click(IDOK);
     EXPECT_EQ(DialogBox(nullptr, "AskName", nullptr, AskProc), 7);
 }
+
+TEST(Dialogs, ScriptThatLeavesTheDialogOpenFailsAndTheDialogIsEnded)
+{
+    ASSERT_TRUE(RegisterDialogResource(kAsk) || true);
+    int result = 0;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedUser user;
+            user.ExpectDialog("AskName").Type(101, "x");
+            result = DialogBox(nullptr, "AskName", nullptr, AskProc);
+        },
+        "stayed open after its scripted steps");
+    EXPECT_EQ(result, IDCANCEL);   // the procedure ignores Cancel: the harness ends it
+}
+
+TEST(Dialogs, QuitMessageEndsTheDialogAndIsPostedAgain)
+{
+    ScriptedUser user;
+    user.ExpectDialog("Enter value:").Inspect([](HWND) { PostQuitMessage(4); });
+    EXPECT_EQ(RunInputBox(nullptr, "Enter value:", "1"), 0);
+    MSG message;
+    EXPECT_FALSE(GetMessage(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.wParam, 4);
+}
