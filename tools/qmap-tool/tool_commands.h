@@ -1,0 +1,5 @@
+// The commands of qmap-tool: each takes the arguments after its name and answers the exit status.
+#pragma once
+
+int DumpCommand(int argc, char** argv);
+int ResaveCommand(int argc, char** argv);
