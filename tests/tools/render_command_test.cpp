@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 
 #include "db/circle_element.h"
@@ -119,7 +118,10 @@ TEST_F(RenderCommandTest, PdfIsOneVectorPageOfThePageSize)
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(Slurp(pdf).substr(0, 5), "%PDF-");
     const ToolResult info = Shell("pdfinfo '" + pdf + "'", folder);
-    EXPECT_TRUE(std::regex_search(info.out, std::regex("Pages: +1\n"))) << info.out;
+    const std::size_t pages = info.out.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info.out;
+    const std::size_t count = info.out.find_first_not_of(' ', pages + 6);
+    EXPECT_EQ(info.out.substr(count, 2), "1\n") << info.out;
     EXPECT_NE(info.out.find("612 x 792 pts"), std::string::npos) << info.out;
     // Rasterised at 20 dots per inch (170 x 220): the view's 100 units span the width.
     const ToolResult raster = Shell("pdftoppm -r 20 -png -singlefile '" + pdf + "' '" + folder + "/page'", folder);
