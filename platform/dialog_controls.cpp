@@ -28,8 +28,6 @@ constexpr WidgetClassRow kClasses[] = {
     {"BUTTON",         ButtonControlProc, CreateButtonWidget},
 };
 
-constexpr const char* kTextProperty = "qmapWindowText";
-
 LPARAM NotificationParam(HWND control, UINT code)
 {
     return MAKELONG(WindowHandleNumber(control), code);
@@ -120,7 +118,7 @@ QString ControlText(HWND control)
     if (const auto* group = qobject_cast<const QGroupBox*>(WindowWidget(control)))
         return group->title();
     if (const auto* label = qobject_cast<const QLabel*>(WindowWidget(control)))
-        return label->property(kTextProperty).toString();
+        return label->property(kWindowTextProperty).toString();
     return {};
 }
 
@@ -141,7 +139,7 @@ void ShowControlText(QWidget* widget, const QString& text)
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setProperty(kTextProperty, text);
+        label->setProperty(kWindowTextProperty, text);
         // A single '&' marks a mnemonic and is not shown; "&&" shows one '&'.
         QString shown;
         for (int i = 0; i < text.size(); ++i) {

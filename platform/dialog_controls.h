@@ -9,6 +9,8 @@
 class QWidget;
 
 constexpr const char* kDialogClassName = "#32770";
+// Where a static control keeps its Windows text (its label shows it without the '&' marks).
+constexpr const char* kWindowTextProperty = "qmapWindowText";
 
 // Registers the dialog class and the control classes once; true when they are available.
 bool EnsureDialogClasses();

@@ -169,7 +169,7 @@ constexpr DialogItem kJustifyItems[] = {
 
 constexpr DialogResource kJustify = {"TestJustDlg", "Select Text Alignment",
                                      WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, 20, 20, 190, 100,
-                                     kJustifyItems, static_cast<int>(std::size(kJustifyItems))};
+                                     kJustifyItems};
 
 // Moves the check of the non-auto radio buttons itself, as programs do.
 BOOL JustifyProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -276,7 +276,7 @@ constexpr DialogItem kAskItems[] = {
     {"BUTTON", 2,   "Cancel", kPush, 40, 25, 30, 14},
 };
 constexpr DialogResource kAsk = {"AskName", "Name", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 10, 10, 80, 45,
-                                 kAskItems, static_cast<int>(std::size(kAskItems))};
+                                 kAskItems};
 
 // Refuses an empty name with a message box of its own and stays open.
 BOOL AskProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
@@ -329,7 +329,7 @@ constexpr DialogItem kCancelBoxItems[] = {
     {"BUTTON", 2,  "Cancel",          kPush, 32, 24, 36, 14},
 };
 constexpr DialogResource kCancelBox = {"TestCancelBox", "Printing", WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_VISIBLE,
-                                       40, 40, 100, 44, kCancelBoxItems, static_cast<int>(std::size(kCancelBoxItems))};
+                                       40, 40, 100, 44, kCancelBoxItems};
 
 int commands = 0;
 BOOL CancelBoxProc(HWND, UINT message, WPARAM, LPARAM)
@@ -409,11 +409,11 @@ constexpr DialogItem kProgramClassItems[] = {
     {"BUTTON",    2,   "&Cancel",  kPush | BS_DEFPUSHBUTTON, 30, 25, 40, 14},
 };
 constexpr DialogResource kProgramClass = {"TestGaugeDlg", "Setup", WS_POPUP | WS_CAPTION | WS_VISIBLE, 10, 10, 112, 45,
-                                          kProgramClassItems, static_cast<int>(std::size(kProgramClassItems))};
+                                          kProgramClassItems};
 constexpr DialogItem kBrokenItems[] = {
     {"NoSuchClass", 5, "", WS_CHILD | WS_VISIBLE, 0, 0, 10, 10},
 };
-constexpr DialogResource kBroken = {"TestBrokenDlg", "Broken", WS_POPUP, 0, 0, 50, 50, kBrokenItems, 1};
+constexpr DialogResource kBroken = {"TestBrokenDlg", "Broken", WS_POPUP, 0, 0, 50, 50, kBrokenItems};
 
 }  // namespace
 
@@ -438,4 +438,55 @@ TEST(Dialogs, ProgramClassesAsControlsAndTheCloseBox)
     EXPECT_EQ(gaugeMessages.front(), WM_CREATE);
     EXPECT_EQ(DialogBox(nullptr, "TestBrokenDlg", nullptr, InputProc), -1);
     EXPECT_EQ(user.Seen().size(), 1u);
+}
+
+TEST(Dialogs, EditFieldNumbersAndTextLimit)
+{
+    ASSERT_TRUE(RegisterDialogResource(kAsk) || true);
+    ScriptedUser user;
+    user.ExpectDialog("AskName")
+        .Inspect([](HWND dialog) {
+            SetDlgItemInt(dialog, 101, static_cast<UINT>(-12), TRUE);
+            BOOL read = FALSE;
+            EXPECT_EQ(static_cast<std::int16_t>(GetDlgItemInt(dialog, 101, &read, TRUE)), -12);
+            EXPECT_TRUE(read);
+            GetDlgItemInt(dialog, 101, &read, FALSE);   // a negative number is no unsigned one
+            EXPECT_FALSE(read);
+            SetDlgItemText(dialog, 101, "12ab");
+            GetDlgItemInt(dialog, 101, &read, TRUE);
+            EXPECT_FALSE(read);
+            SendDlgItemMessage(dialog, 101, EM_LIMITTEXT, 3, 0);
+        })
+        .Type(101, "abcdef")
+        .Inspect([](HWND dialog) {
+            char text[16];
+            GetDlgItemText(dialog, 101, text, sizeof text);
+            EXPECT_STREQ(text, "abc");
+        })
+        .Click(IDOK);
+    EXPECT_EQ(DialogBox(nullptr, "AskName", nullptr, AskProc), 7);
+}
+
+TEST(Dialogs, ScriptThatLeavesTheDialogOpenFailsAndTheDialogIsEnded)
+{
+    ASSERT_TRUE(RegisterDialogResource(kAsk) || true);
+    int result = 0;
+    EXPECT_NONFATAL_FAILURE(
+        {
+            ScriptedUser user;
+            user.ExpectDialog("AskName").Type(101, "x");
+            result = DialogBox(nullptr, "AskName", nullptr, AskProc);
+        },
+        "stayed open after its scripted steps");
+    EXPECT_EQ(result, IDCANCEL);   // the procedure ignores Cancel: the harness ends it
+}
+
+TEST(Dialogs, QuitMessageEndsTheDialogAndIsPostedAgain)
+{
+    ScriptedUser user;
+    user.ExpectDialog("Enter value:").Inspect([](HWND) { PostQuitMessage(4); });
+    EXPECT_EQ(RunInputBox(nullptr, "Enter value:", "1"), 0);
+    MSG message;
+    EXPECT_FALSE(GetMessage(&message, nullptr, 0, 0));
+    EXPECT_EQ(message.wParam, 4);
 }

@@ -61,8 +61,8 @@ TEST(FileDialogs, OpenShowsTheFiltersAndAnswersTheChosenPath)
     const SeenModal& seen = user.Seen()[0];
     EXPECT_EQ(seen.kind, SeenKind::OpenFile);
     ASSERT_EQ(seen.filters.size(), 4u);
-    EXPECT_EQ(seen.filters[0], "Drawing File (*.QM1) (*.QM1)");
-    EXPECT_EQ(seen.filters[3], "All Files (*.*) (*.*)");
+    EXPECT_EQ(seen.filters[0], "Drawing File (*.QM1)");
+    EXPECT_EQ(seen.filters[3], "All Files (*.*)");
     EXPECT_EQ(seen.selectedFilter, seen.filters[0]);
     EXPECT_EQ(seen.directory, folder.dir.string());
 }
@@ -126,4 +126,18 @@ TEST(FileDialogs, CancelAndTooSmallBufferChangeNothing)
     record.lStructSize = 3;
     EXPECT_FALSE(GetOpenFileName(&record));
     EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
+}
+
+TEST(FileDialogs, FilterPatternsAreAddedWhereTheDescriptionLacksThem)
+{
+    Folder folder;
+    char path[256] = "";
+    OPENFILENAME record = Record(path, sizeof path, 0);
+    record.lpstrFilter = "Drawings\0*.QM1;*.SYM\0\0";
+    ScriptedUser user;
+    user.ExpectOpenFileCancel();
+    EXPECT_FALSE(GetOpenFileName(&record));
+    ASSERT_EQ(user.Seen().size(), 1u);
+    ASSERT_EQ(user.Seen()[0].filters.size(), 1u);
+    EXPECT_EQ(user.Seen()[0].filters[0], "Drawings (*.QM1 *.SYM)");
 }
