@@ -44,17 +44,10 @@ constexpr DialogItem kSnapItems[] = {
     {"BUTTON",   2, "Cancel",   kButton,                        88, 30, 40, 14},
 };
 
-template <std::size_t N>
-constexpr DialogResource Dialog(const char* name, const char* caption, int x, int y, int cx,
-                                int cy, const DialogItem (&items)[N])
-{
-    return DialogResource{name, caption, kModalBox, x, y, cx, cy, items, static_cast<int>(N)};
-}
-
 constexpr DialogResource kDialogs[] = {
-    Dialog("LOC_DLG",     "Coordinate Input",  69, 51, 164, 67, kLocationItems),
-    Dialog("AboutBox",    "About Quillmap",    20, 20, 160, 90, kAboutItems),
-    Dialog("ElemSnapDlg", "Element Snap Mode", 40, 40, 138, 80, kSnapItems),
+    {"LOC_DLG",     "Coordinate Input",  kModalBox, 69, 51, 164, 67, kLocationItems},
+    {"AboutBox",    "About Quillmap",    kModalBox, 20, 20, 160, 90, kAboutItems},
+    {"ElemSnapDlg", "Element Snap Mode", kModalBox, 40, 40, 138, 80, kSnapItems},
 };
 
 }  // namespace

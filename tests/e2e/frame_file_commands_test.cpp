@@ -1,5 +1,6 @@
 // The File menu on the real frame: Save greyed while untitled, Save As, the save question's
 // paths, unreadable files, and the re-read after a save.
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -12,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/window.h"
 #include "res/qmap_commands.h"
+#include "settings/current_settings.h"
 
 namespace {
 
@@ -184,8 +186,13 @@ TEST_F(FileCommands, OpenReadsTheFileUnderItsOwnName)
     EXPECT_EQ(std::string(DrawingName()), TempPath("two.SYM"));
 }
 
-TEST_F(FileCommands, ChoosingADrawingCommandMarksTheDrawingForTheCloseQuestion)
+TEST_F(FileCommands, ChoosingCopyOrADrawingCommandMarksTheDrawingForTheQuestion)
 {
+    Choose(Command::Copy);   // nothing selected, and Copy has no handler yet: still marked
+    EXPECT_TRUE(DrawingModified());
+    ExpectSaveQuestion(user_, IDNO);
+    Choose(Command::New);
+    EXPECT_FALSE(DrawingModified());
     Choose(Command::Line);
     Choose(Command::Redraw);   // ends the Line interaction without drawing anything
     EXPECT_EQ(CurrentMode(), nullptr);
@@ -195,6 +202,27 @@ TEST_F(FileCommands, ChoosingADrawingCommandMarksTheDrawingForTheCloseQuestion)
     Pump();
     EXPECT_FALSE(IsWindow(window_));
     EXPECT_EQ(CurrentDrawing(), nullptr);
+}
+
+TEST_F(FileCommands, OpenKeepsTheTextFontOnlyWhenTheFileHasThatNumber)
+{
+    // Reading renumbers the fonts from 0, so the file holds four: 0 to 3.
+    for (const char* face : {"Arial", "Courier New", "Times New Roman", "Symbol"}) {
+        LOGFONT font{};
+        std::strcpy(font.lfFaceName, face);
+        std::int16_t number = Settings().FontCount;
+        ASSERT_EQ(CurrentDrawing()->AddFont(number, font), 1);
+        Settings().FontCount = static_cast<std::int16_t>(number + 1);
+    }
+    SetDrawingModified();
+    user_.ExpectSaveFile(TempPath("fonts.QM1"));
+    Choose(Command::SaveAs);
+    for (const auto& [before, after] : {std::pair{3, 3}, std::pair{5, -1}}) {
+        Settings().TextFont = static_cast<std::int16_t>(before);
+        user_.ExpectOpenFile(TempPath("fonts.QM1"));
+        Choose(Command::Open);
+        EXPECT_EQ(Settings().TextFont, after) << before;
+    }
 }
 
 }  // namespace

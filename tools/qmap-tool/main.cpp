@@ -15,6 +15,9 @@ struct ToolCommand {
 constexpr ToolCommand kCommands[] = {
     {"dump",   "[--arena SIZE COUNT] FILE       print the drawing as JSON", DumpCommand},
     {"resave", "[--arena SIZE COUNT] IN OUT     read a drawing and write it again", ResaveCommand},
+    {"render", "[--arena SIZE COUNT] FILE OUT [--size WxH] [--extents] [--page A4|A3|Letter|...]\n"
+               "                                  draw the drawing into a PNG, PDF or SVG file",
+     RenderCommand},
 };
 
 int Usage()

@@ -3,3 +3,4 @@
 
 int DumpCommand(int argc, char** argv);
 int ResaveCommand(int argc, char** argv);
+int RenderCommand(int argc, char** argv);
