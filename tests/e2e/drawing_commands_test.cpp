@@ -24,13 +24,33 @@ namespace {
 
 using DrawingCommands = DrawSession;
 
+struct StartCase {
+    WORD key;   // with Ctrl
+    const char* prompt;
+    ModeHandler mode;
+};
+constexpr StartCase kStartCases[] = {
+    {'L', "Select first end point of line", LineMode},
+    {'A', "Select first end point of arc",  ArcMode},
+    {'I', "Select center point of circle",  CircleMode},
+    {'P', "Select point position",          PointMode},
+    {'T', "Select text alignment point",    TextMode},
+};
+
+TEST_F(DrawingCommands, EachCommandStartsFromItsKeyWithItsPrompt)
+{
+    for (const StartCase& row : kStartCases) {
+        PressKey(row.key, ControlKey);
+        EXPECT_EQ(CurrentMode(), row.mode) << row.prompt;
+        EXPECT_STREQ(PromptLine(1), row.prompt);
+        EXPECT_STREQ(PromptLine(2), PromptMouseLine);
+        EXPECT_STREQ(PromptLine(3), PromptKeyboardLine);
+    }
+}
+
 TEST_F(DrawingCommands, ClicksWithMovementChainLinesAndARepeatedClickIsRefused)
 {
     Choose(Command::Line);
-    EXPECT_STREQ(PromptLine(1), "Select first end point of line");
-    EXPECT_STREQ(PromptLine(2), PromptMouseLine);
-    EXPECT_STREQ(PromptLine(3), PromptKeyboardLine);
-
     Click(kP1);
     EXPECT_STREQ(PromptLine(1), "Select second point");
     MoveTo(kP2);
@@ -76,7 +96,6 @@ TEST_F(DrawingCommands, ASettingChangedDuringLineAppliesToTheNextLine)
 TEST_F(DrawingCommands, ArcFromFirstEndAboutCentreToSecondEnd)
 {
     Choose(Command::Arc);
-    EXPECT_STREQ(PromptLine(1), "Select first end point of arc");
     ExpectTypedPoint("10", "0");
     RightClick();
     EXPECT_STREQ(PromptLine(1), "Select center point of arc");
@@ -117,7 +136,6 @@ TEST_F(DrawingCommands, ArcWithItsFirstEndOnTheCentreIsRefusedAndStartsAgain)
 TEST_F(DrawingCommands, TypedCircleNeedsNoPointerMovement)
 {
     Choose(Command::Circle);
-    EXPECT_STREQ(PromptLine(1), "Select center point of circle");
     ExpectTypedPoint("1", "1");
     RightClick();
     EXPECT_STREQ(PromptLine(1), "Select point on circle");
@@ -158,7 +176,6 @@ TEST_F(DrawingCommands, PointTakesTheCurrentPointSettings)
     Settings().PointSize = 0.5;
     Settings().PointColor = RGB(0, 0, 255);
     Choose(Command::Point);
-    EXPECT_STREQ(PromptLine(1), "Select point position");
     ExpectTypedPoint("7", "-3");
     RightClick();
     Click(kP1);
@@ -187,7 +204,6 @@ TEST_F(DrawingCommands, TextCancelledAddsNothingAndTheNextBoxShowsTheLastText)
     Settings().TextAngle = 90.0;
     Settings().TextOrientation = 180.0;
     Choose(Command::Text);
-    EXPECT_STREQ(PromptLine(1), "Select text alignment point");
 
     std::string shown = "unread";
     user_.ExpectDialog("Enter Text String:").ReadText(102, &shown).Type(102, "Plan A")
