@@ -1,21 +1,17 @@
 // Draw > Arc: the first end point, the centre, then the direction of the second end, with an
 // arc band from the first end towards the pointer.
-#include <cmath>
-
 #include "app/banded_mode.h"
 #include "app/drawing_commands.h"
 #include "app/modes.h"
 #include "app/picked_point.h"
 #include "app/point_prompt.h"
 #include "app/point_units.h"
-#include "app/prompt_pane.h"
 #include "app/rubber_band.h"
 #include "db/figure_table.h"
 #include "db/message_owner.h"
 #include "file/current_drawing.h"
 #include "geom/plane_geometry.h"
 #include "platform/dialog.h"
-#include "platform/window.h"
 #include "settings/current_settings.h"
 
 namespace {
@@ -70,7 +66,7 @@ void MoveBand(HWND window, LPARAM packedPoint)
     EraseBandIfShown(window);
     arc.current.logical = PackedClientToLogical(window, packedPoint);
     const POINT centre = arc.centre.logical;
-    arc.bandRadius = std::hypot(arc.firstEnd.logical.x - centre.x, arc.firstEnd.logical.y - centre.y);
+    arc.bandRadius = LogicalDistance(centre, arc.firstEnd.logical);
     arc.bandStart = LogicalAngle(centre, arc.firstEnd.logical);
     arc.bandEnd = LogicalAngle(centre, arc.current.logical);
     InvertArcBand(window, BandInk::Draw);

@@ -1,20 +1,16 @@
 // Draw > Circle: a centre, then a point on the circle, with a circle band between them.
-#include <cmath>
-
 #include "app/banded_mode.h"
 #include "app/drawing_commands.h"
 #include "app/modes.h"
 #include "app/picked_point.h"
 #include "app/point_prompt.h"
 #include "app/point_units.h"
-#include "app/prompt_pane.h"
 #include "app/rubber_band.h"
 #include "db/figure_table.h"
 #include "db/message_owner.h"
 #include "file/current_drawing.h"
 #include "geom/plane_geometry.h"
 #include "platform/dialog.h"
-#include "platform/window.h"
 #include "settings/current_settings.h"
 
 namespace {
@@ -30,8 +26,6 @@ struct CirclePicker {
     double bandRadius = 0.0;
 };
 CirclePicker circle;
-
-double LogicalDistance(POINT a, POINT b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
 void InvertCircleBand(HWND window, BandInk ink)
 {

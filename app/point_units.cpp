@@ -42,6 +42,8 @@ WorldPoint LogicalToDrawing(POINT logical)
     return WorldPoint(x, y);
 }
 
+double LogicalDistance(POINT a, POINT b) { return std::hypot(b.x - a.x, b.y - a.y); }
+
 POINT DrawingToLogical(WorldPoint point)
 {
     double x = point.GetX();

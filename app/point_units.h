@@ -10,5 +10,6 @@
 POINT PackedClientToLogical(HWND window, LPARAM packedPoint);
 
 WorldPoint LogicalToDrawing(POINT logical);
+double LogicalDistance(POINT a, POINT b);
 // Cut toward zero to whole units; far points stop at the edge of the 16-bit logical range.
 POINT DrawingToLogical(WorldPoint point);
