@@ -10,6 +10,7 @@
 #include "db/point_element.h"
 #include "draw_session.h"
 #include "platform/dialog.h"
+#include "platform/testing_kernel.h"
 #include "platform/window.h"
 #include "res/qmap_commands.h"
 
@@ -190,6 +191,19 @@ TEST_F(PointEntry, InputRealShowsTheValueAndRefusesWhatIsNoNumber)
         EXPECT_EQ(InputReal(window_, "Enter line width:", value), 0) << typed;
         EXPECT_DOUBLE_EQ(value, 2.25);
     }
+}
+
+TEST_F(PointEntry, TheValueBoxIsNotShownWhenItsMemoryIsRefused)
+{
+    char text[kInputTextLength + 1] = "kept";
+    const long blocksBefore = kernel_testing::LiveGlobalBlocks();
+    kernel_testing::FailGlobalAllocAt(1);
+    EXPECT_EQ(InputText(window_, "Name:", text, sizeof text), 0);
+    kernel_testing::FailGlobalLockAt(1);
+    EXPECT_EQ(InputText(window_, "Name:", text, sizeof text), 0);
+    kernel_testing::ResetKernelFaults();
+    EXPECT_STREQ(text, "kept");
+    EXPECT_EQ(kernel_testing::LiveGlobalBlocks(), blocksBefore) << "the template's block is freed";
 }
 
 TEST_F(PointEntry, TheValueBoxRefusesTooLongAPromptOrTextWithoutShowingAnything)
