@@ -73,6 +73,7 @@ TEST_F(Dispatch, ResizingEndsTheModeAndMinimisingDoesNot)
     Choose(Command::Line);
     UserMinimizes(window_);
     Pump();
+    SendMessage(window_, WM_SIZE, SIZE_MINIMIZED, 0);   // as Windows reports it, whatever Qt did
     EXPECT_EQ(CurrentMode(), LineMode);
     UserRestores(window_);
     Pump();
