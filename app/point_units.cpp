@@ -34,14 +34,6 @@ POINT PackedClientToLogical(HWND window, LPARAM packedPoint)
     return point;
 }
 
-LPARAM LogicalToPackedClient(HWND window, POINT logical)
-{
-    HDC dc = GetDC(window);
-    LPtoDP(dc, &logical, 1);
-    ReleaseDC(window, dc);
-    return MAKELPARAM(logical.x, logical.y);
-}
-
 WorldPoint LogicalToDrawing(POINT logical)
 {
     double x = logical.x;

@@ -1,5 +1,6 @@
 // A picked point in its three units: client pixels (packed as pointer messages carry them),
-// logical units of the window's own device context, and drawing units.
+// logical units of the window's own device context, and drawing units. A typed point goes
+// straight to logical units: the band needs no client position for it.
 #pragma once
 
 #include "geom/world_point.h"
@@ -7,8 +8,6 @@
 
 // Client pixels to logical units through the window's persistent mapping (DPtoLP).
 POINT PackedClientToLogical(HWND window, LPARAM packedPoint);
-// Logical units back to client pixels (LPtoDP), packed as a pointer message's long parameter.
-LPARAM LogicalToPackedClient(HWND window, POINT logical);
 
 WorldPoint LogicalToDrawing(POINT logical);
 // Cut toward zero to whole units; far points stop at the edge of the 16-bit logical range.
