@@ -5,34 +5,24 @@
 
 #include "app/pane_window.h"
 #include "app/panes.h"
-#include "platform/window.h"
 
 namespace {
 
-HWND promptPane = nullptr;
-int promptWidth = 0;
-int promptHeight = 0;
+PaneWindow promptPane;
 char promptLines[PromptLineCount][PromptLineLength + 1] = {};
 
 }  // namespace
 
-BOOL CreatePromptPane(HWND frame, HINSTANCE instance)
-{
-    promptPane = CreatePaneWindow(frame, instance);
-    return promptPane != nullptr;
-}
+BOOL CreatePromptPane(HWND frame, HINSTANCE instance) { return promptPane.Create(frame, instance); }
 
-HWND PromptPane() { return promptPane; }
+HWND PromptPane() { return promptPane.window; }
 
 int LayoutPromptPane(int width, int height)
 {
-    const int lineHeight = PaneCanvas(promptPane).charHeight();
-    promptHeight = PromptLineCount * lineHeight;
-    promptWidth = width;
-    if (promptPane != nullptr)
-        MoveWindow(promptPane, 0, height - promptHeight, promptWidth, promptHeight, TRUE);
+    const int paneHeight = PromptLineCount * PaneCanvas(promptPane.window).charHeight();
+    promptPane.Place(0, height - paneHeight, width, paneHeight);
     DrawPromptPane();
-    return promptHeight;
+    return paneHeight;
 }
 
 void SetPromptLine(int n, const char* text)
@@ -51,8 +41,8 @@ const char* PromptLine(int n)
 
 void DrawPromptPane()
 {
-    PaneCanvas canvas(promptPane);
-    canvas.Fill(promptWidth, promptHeight);
+    PaneCanvas canvas(promptPane.window);
+    canvas.Fill(promptPane.width, promptPane.height);
     for (int i = 0; i < PromptLineCount; ++i)
         canvas.Label(0, i * canvas.charHeight(), promptLines[i]);
 }

@@ -10,14 +10,11 @@
 #include "app/pane_window.h"
 #include "app/panes.h"
 #include "platform/kernel.h"
-#include "platform/window.h"
 #include "settings/current_settings.h"
 
 namespace {
 
-HWND statusPane = nullptr;
-int statusWidth = 0;
-int statusHeight = 0;
+PaneWindow statusPane;
 
 // The pane is 14 widest characters wide: a margin of one, the 12-character fields, one spare.
 constexpr int kStatusWidthInChars = 14;
@@ -61,28 +58,22 @@ void WriteStatusValues(PaneCanvas& canvas)
 
 }  // namespace
 
-BOOL CreateStatusPane(HWND frame, HINSTANCE instance)
-{
-    statusPane = CreatePaneWindow(frame, instance);
-    return statusPane != nullptr;
-}
+BOOL CreateStatusPane(HWND frame, HINSTANCE instance) { return statusPane.Create(frame, instance); }
 
-HWND StatusPane() { return statusPane; }
+HWND StatusPane() { return statusPane.window; }
 
 int LayoutStatusPane(int width, int height)
 {
-    statusWidth = kStatusWidthInChars * PaneCanvas(statusPane).charWidth();
-    statusHeight = height;
-    if (statusPane != nullptr)
-        MoveWindow(statusPane, width - statusWidth, 0, statusWidth, statusHeight, TRUE);
+    const int paneWidth = kStatusWidthInChars * PaneCanvas(statusPane.window).charWidth();
+    statusPane.Place(width - paneWidth, 0, paneWidth, height);
     DrawStatusPane();
-    return statusWidth;
+    return paneWidth;
 }
 
 void DrawStatusPane()
 {
-    PaneCanvas canvas(statusPane);
-    canvas.Fill(statusWidth, statusHeight);
+    PaneCanvas canvas(statusPane.window);
+    canvas.Fill(statusPane.width, statusPane.height);
     for (const StatusLabel& label : kLabels)
         canvas.Label(canvas.charWidth(), label.row * canvas.charHeight(), label.text);
     WriteStatusValues(canvas);
@@ -108,7 +99,7 @@ void FormatCoordinateField(double value, char (&field)[kStatusFieldWidth + 1])
 
 void ShowPointerPosition(double x, double y)
 {
-    PaneCanvas canvas(statusPane);
+    PaneCanvas canvas(statusPane.window);
     char field[kStatusFieldWidth + 1];
     FormatCoordinateField(x, field);
     WriteValue(canvas, RowX, field);
@@ -119,6 +110,6 @@ void ShowPointerPosition(double x, double y)
 
 void DrawStatusValues()
 {
-    PaneCanvas canvas(statusPane);
+    PaneCanvas canvas(statusPane.window);
     WriteStatusValues(canvas);
 }

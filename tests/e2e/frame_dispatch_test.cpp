@@ -2,6 +2,7 @@
 // sequence, the frame's own commands, help and the start-up's command line.
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "app/drawing_commands.h"
 #include "app/frame_keys.h"
@@ -10,7 +11,11 @@
 #include "app/modes.h"
 #include "app/prompt_pane.h"
 #include "app/qmap_start.h"
+#include "db/figure.h"
+#include "db/figure_table.h"
 #include "db/storage_arena.h"
+#include "db/stored_record.h"
+#include "file/current_drawing.h"
 #include "frame_session.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
@@ -56,6 +61,52 @@ TEST_F(Dispatch, SettingsCommandKeepsTheModeAndOthersEndIt)
     EXPECT_STREQ(PromptLine(1), "");
 }
 
+// A mode that notes what it was sent and keeps running until it is cancelled.
+struct SentEvent {
+    UINT event;
+    WPARAM wParam;
+    LPARAM lParam;
+};
+std::vector<SentEvent> sentToMode;
+
+LRESULT RecordingMode(HWND, UINT event, WPARAM wParam, LPARAM lParam)
+{
+    sentToMode.push_back(SentEvent{event, wParam, lParam});
+    return event == UM_CANCEL ? 0 : 1;
+}
+
+TEST_F(Dispatch, ModeHearsRepaintsAndIsCancelledByTheNextCommand)
+{
+    sentToMode.clear();
+    SetCurrentMode(RecordingMode);
+    InvalidateRect(window_, nullptr, TRUE);
+    Pump();
+    ASSERT_FALSE(sentToMode.empty());
+    EXPECT_EQ(sentToMode.back().event, UM_REPAINTED);
+    EXPECT_EQ(CurrentMode(), RecordingMode);
+    SendMessage(window_, WM_LBUTTONDOWN, 0, MAKELPARAM(30, 40));
+    EXPECT_EQ(sentToMode.back().event, WM_LBUTTONDOWN);
+    EXPECT_EQ(sentToMode.back().lParam, MAKELPARAM(30, 40));
+    Choose(Command::LineColor);   // a settings command: no cancel
+    EXPECT_EQ(CurrentMode(), RecordingMode);
+    Choose(Command::ZoomExtents);
+    EXPECT_EQ(CurrentMode(), nullptr);
+    EXPECT_EQ(sentToMode.back().event, UM_CANCEL);
+    EXPECT_EQ(sentToMode.back().wParam, 0);
+    EXPECT_EQ(sentToMode.back().lParam, 0);
+}
+
+TEST_F(Dispatch, UndoTakesBackTheLastEdit)
+{
+    ASSERT_EQ(CurrentDrawing()->AddLine(0, RGB(0, 0, 0), 1, 1, 0, 0, 4, 5), 1);
+    EXPECT_FALSE(MenuState(Command::Undo) & MF_GRAYED);
+    const Figure* main = CurrentDrawing()->FindFigure("MAIN");
+    PressKey('Z', ControlKey);
+    EXPECT_TRUE(main->elements.FirstNode()->record->IsErased());
+    EXPECT_FALSE(CurrentDrawing()->HasUndo());
+    EXPECT_TRUE(MenuState(Command::Undo) & MF_GRAYED);
+}
+
 TEST_F(Dispatch, CursorIncrementKeepsItsValueUnlessAboveZero)
 {
     for (const char* typed : {"0", "-4", "abc"}) {
@@ -73,6 +124,7 @@ TEST_F(Dispatch, ResizingEndsTheModeAndMinimisingDoesNot)
     Choose(Command::Line);
     UserMinimizes(window_);
     Pump();
+    SendMessage(window_, WM_SIZE, SIZE_MINIMIZED, 0);   // as Windows reports it, whatever Qt did
     EXPECT_EQ(CurrentMode(), LineMode);
     UserRestores(window_);
     Pump();

@@ -1,5 +1,7 @@
-// The frame's tables as tables: message and command rows, the menu, the accelerators.
+// The frame's tables as tables: message and command rows, the menu, the accelerators, the
+// cursor and the icon.
 #include <algorithm>
+#include <cstring>
 #include <set>
 #include <vector>
 
@@ -8,6 +10,8 @@
 #include "app/dispatch_table.h"
 #include "platform/window.h"
 #include "res/qmap_commands.h"
+#include "res/qmap_cursor.h"
+#include "res/qmap_icon.h"
 #include "res/qmap_menu.h"
 
 namespace {
@@ -98,6 +102,41 @@ TEST(FrameTables, AcceleratorsAreSixteenDistinctKeysOfMenuItems)
         EXPECT_TRUE(keys.insert({key.flags, key.key}).second) << key.key;
     }
     EXPECT_EQ(keys.size(), 16u);
+}
+
+bool MaskBit(const BYTE (&mask)[128], int x, int y)
+{
+    return (mask[y * 4 + x / 8] & (0x80 >> (x % 8))) != 0;
+}
+
+TEST(FrameResources, SnapCursorIsAnEmptyElevenPixelBoxAroundTheHotSpot)
+{
+    const CursorResource& cursor = SnapCursor();
+    EXPECT_EQ(cursor.hotSpot.x, 15);
+    EXPECT_EQ(cursor.hotSpot.y, 15);
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const bool inBox = x >= 10 && x <= 20 && y >= 10 && y <= 20;
+            const bool onEdge = inBox && (x == 10 || x == 20 || y == 10 || y == 20);
+            EXPECT_TRUE(MaskBit(cursor.andMask, x, y)) << x << "," << y;
+            EXPECT_EQ(MaskBit(cursor.xorMask, x, y), onEdge) << x << "," << y;
+        }
+    }
+}
+
+TEST(FrameResources, ProgramIconRowsUseItsPalette)
+{
+    const IconResource& icon = ProgramIcon();
+    ASSERT_EQ(icon.width, 32);
+    ASSERT_EQ(icon.height, 32);
+    ASSERT_EQ(icon.rows.size(), 32u);
+    std::string symbols = ".";
+    for (const IconColour& colour : icon.palette)
+        symbols += colour.symbol;
+    for (const char* row : icon.rows) {
+        ASSERT_EQ(std::strlen(row), 32u);
+        EXPECT_EQ(std::string(row).find_first_not_of(symbols), std::string::npos) << row;
+    }
 }
 
 }  // namespace
