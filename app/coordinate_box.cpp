@@ -1,8 +1,6 @@
 // The coordinate box and its dialog procedure.
 #include "app/coordinate_box.h"
 
-#include <cmath>
-
 #include "app/frame_state.h"
 #include "app/number_format.h"
 #include "db/message_owner.h"
@@ -28,12 +26,12 @@ constexpr CoordinateField kFields[] = {
 // The last coordinates read, kept between uses of the box.
 double coordinates[2] = {0.0, 0.0};
 
-// Reads one field; a field without a (finite) number is reported and gets the focus.
+// Reads one field; a field without a number is reported and gets the focus.
 bool ReadField(HWND dialog, const CoordinateField& field, double& value)
 {
     char text[kFieldCharacters + 1] = {};
     GetDlgItemText(dialog, field.id, text, sizeof text);
-    if (ParseReal(text, value) && std::isfinite(value))
+    if (ParseReal(text, value))
         return true;
     MessageBox(dialog, field.notANumber, kProgramCaption, MB_OK | MB_ICONEXCLAMATION);
     SetFocus(GetDlgItem(dialog, field.id));

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 
 #include "platform/kernel.h"
@@ -65,7 +66,8 @@ int ParseReal(char* text, double& out)
         ++p;
     double value = 0;
     const auto [end, error] = std::from_chars(p, p + std::strlen(p), value);
-    if (error != std::errc() || end == p)
+    // "inf" and "nan" read as numbers but make no usable coordinate or setting.
+    if (error != std::errc() || end == p || !std::isfinite(value))
         return 0;
     out = value;
     return 1;

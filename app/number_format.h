@@ -15,5 +15,6 @@ int FormatReal(double value, char* out, std::size_t outSize);
 int FormatRealWithDigits(double value, int digits, char* out, std::size_t outSize);
 
 // Reads one real from text, written with DecimalChar or with "."; the first DecimalChar in text
-// is replaced by "." (the caller's text changes). Answers 1 with out set, else 0 (out unchanged).
+// is replaced by "." (the caller's text changes). Answers 1 with out set, else 0 (out unchanged);
+// infinities and not-a-number are refused.
 int ParseReal(char* text, double& out);

@@ -1,6 +1,5 @@
 // Asking for one real, one whole number or one text through the one-value box.
 #include <cerrno>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,8 +15,7 @@ int InputReal(HWND owner, const char* prompt, double& value)
     if (!InputValueBox(owner, prompt, text, kInputTextLength))
         return 0;
     double read = 0.0;
-    // "inf" and "nan" read as numbers but make no usable setting.
-    if (!ParseReal(text, read) || !std::isfinite(read))
+    if (!ParseReal(text, read))
         return 0;
     value = read;
     return 1;

@@ -142,10 +142,14 @@ TEST_F(Panes, CommaAndTwoDigitsFromWinIni)
         EXPECT_EQ(ParseReal(buffer, value), 1) << typed;
         EXPECT_EQ(value, 1.5) << typed;
     }
-    char nothing[] = "abc";
-    double kept = 7;
-    EXPECT_EQ(ParseReal(nothing, kept), 0);
-    EXPECT_EQ(kept, 7);
+    // Infinities and not-a-number are no usable value either.
+    for (const char* notANumber : {"abc", "inf", "-infinity", "nan", "1e999"}) {
+        char buffer[16];
+        std::strcpy(buffer, notANumber);
+        double kept = 7;
+        EXPECT_EQ(ParseReal(buffer, kept), 0) << notANumber;
+        EXPECT_EQ(kept, 7) << notANumber;
+    }
     EXPECT_EQ(Field(-12.5), "      -12,50");
 }
 
