@@ -13,7 +13,7 @@
 #include "db/point_element.h"
 #include "db/text_element.h"
 #include "db/text_string.h"
-#include "draw_session.h"
+#include "frame_session.h"
 #include "geom/plane_geometry.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-using DrawingCommands = DrawSession;
+using DrawingCommands = FrameSession;
 
 struct StartCase {
     WORD key;   // with Ctrl
@@ -254,7 +254,7 @@ LRESULT RectangleBandMode(HWND window, UINT event, WPARAM, LPARAM packedPoint)
     return result == PickerResult::Ended ? 0 : 1;
 }
 
-class BandPixels : public DrawSession, public ::testing::WithParamInterface<BandCase> {};
+class BandPixels : public FrameSession, public ::testing::WithParamInterface<BandCase> {};
 
 TEST_P(BandPixels, DrawnAndErasedBandRestoresThePixels)
 {

@@ -30,11 +30,7 @@ namespace {
 class Dispatch : public FrameSession {
 protected:
     // Keys reach the sequence only while the pointer is over the client area.
-    void PointerInside()
-    {
-        UserMovesPointer(window_, POINT{100, 100});
-        Pump();
-    }
+    void PointerInside() { MoveTo(kP1); }
     void Keys(std::initializer_list<WORD> keys)
     {
         for (WORD key : keys)

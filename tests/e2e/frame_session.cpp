@@ -1,11 +1,18 @@
 // A whole-program session on the real frame: started as the program starts, driven through the
-// message loop's own path (accelerators included), answered by the scripted user.
+// message loop's own path (accelerators included), answered by the scripted user, with pointer
+// input and the drawing's elements and pixels.
 #include "frame_session.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/point_units.h"
 #include "app/qmap_start.h"
+#include "db/element.h"
+#include "db/figure.h"
+#include "db/figure_table.h"
+#include "file/current_drawing.h"
 #include "platform/dialog.h"
 #include "platform/program.h"
 #include "platform/window.h"
@@ -88,10 +95,91 @@ UINT FrameSession::MenuState(WORD command)
     return static_cast<UINT>(GetMenuState(menu, command, MF_BYCOMMAND));
 }
 
+void FrameSession::MoveTo(POINT client)
+{
+    UserMovesPointer(window_, client);
+    Pump();
+}
+
+void FrameSession::Click(POINT client)
+{
+    UserClicks(window_, client);
+    Pump();
+}
+
+void FrameSession::RightClick()
+{
+    UserClicks(window_, POINT{5, 5}, PointerButton::Right);
+    Pump();
+}
+
+void FrameSession::ExpectTypedPoint(const char* x, const char* y)
+{
+    user_.ExpectDialog("LOC_DLG").Type(101, x).Type(102, y).Click(IDOK);
+}
+
+std::vector<Element*> FrameSession::MainElements() const
+{
+    std::vector<Element*> elements;
+    const Figure* main = CurrentDrawing()->FindFigure("MAIN");
+    for (const ListNode* node = main ? main->elements.FirstNode() : nullptr; node; node = node->next)
+        elements.push_back(static_cast<Element*>(node->record));
+    return elements;
+}
+
+double FrameSession::DrawingX(POINT client) const
+{
+    return LogicalToDrawing(PackedClientToLogical(window_, MAKELPARAM(client.x, client.y))).GetX();
+}
+
+double FrameSession::DrawingY(POINT client) const
+{
+    return LogicalToDrawing(PackedClientToLogical(window_, MAKELPARAM(client.x, client.y))).GetY();
+}
+
+std::vector<COLORREF> FrameSession::Pixels() const
+{
+    const WindowPixels all = ReadWindowPixels(window_);
+    std::vector<COLORREF> pixels;
+    for (int y = kBandArea.top; y < kBandArea.bottom; ++y)
+        for (int x = kBandArea.left; x < kBandArea.right; ++x)
+            pixels.push_back(all.At(x, y));
+    return pixels;
+}
+
+int FrameSession::ChangedPixels(const std::vector<COLORREF>& earlier) const
+{
+    const std::vector<COLORREF> now = Pixels();
+    if (now.size() != earlier.size())
+        return static_cast<int>(std::max(now.size(), earlier.size()));
+    int changed = 0;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        changed += now[i] != earlier[i];
+    return changed;
+}
+
+POINT FrameSession::OnScreen(POINT client) const
+{
+    ClientToScreen(window_, &client);
+    return client;
+}
+
+POINT FrameSession::PointerOnScreen() const
+{
+    POINT pointer;
+    GetCursorPos(&pointer);
+    return pointer;
+}
+
 std::string FrameSession::TempPath(const std::string& name) const { return tempDir_ + "/" + name; }
 
 void ExpectSaveQuestion(ScriptedUser& user, int answer)
 {
     user.ExpectMessageBox("Save current drawing?", "Quillmap", MB_YESNOCANCEL | MB_ICONQUESTION,
                           answer);
+}
+
+void ExpectWarning(ScriptedUser& user, const char* text)
+{
+    user.ExpectMessageBox(text, "Quillmap", MB_OK | MB_ICONEXCLAMATION, IDOK);
 }

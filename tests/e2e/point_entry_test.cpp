@@ -8,7 +8,7 @@
 #include "app/prompt_pane.h"
 #include "app/value_input.h"
 #include "db/point_element.h"
-#include "draw_session.h"
+#include "frame_session.h"
 #include "platform/dialog.h"
 #include "platform/testing_kernel.h"
 #include "platform/window.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-using PointEntry = DrawSession;
+using PointEntry = FrameSession;
 
 TEST_F(PointEntry, AKeyWithThePointerOutsideOnlyCentresIt)
 {
