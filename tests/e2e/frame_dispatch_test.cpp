@@ -11,6 +11,7 @@
 #include "app/modes.h"
 #include "app/prompt_pane.h"
 #include "app/qmap_start.h"
+#include "db/element.h"
 #include "db/figure.h"
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
@@ -43,18 +44,33 @@ protected:
     }
 };
 
-TEST_F(Dispatch, SettingsCommandKeepsTheModeAndOthersEndIt)
+TEST_F(Dispatch, SettingsCommandKeepsTheModeAndItsBandAndOthersEndIt)
 {
     Choose(Command::Line);
     ASSERT_EQ(CurrentMode(), LineMode);
-    EXPECT_STRNE(PromptLine(1), "");
+    Click(kP1);
+    const auto withoutBand = Pixels();
+    MoveTo(kP2);
+    const auto withBand = Pixels();
+    ASSERT_GT(ChangedPixels(withoutBand), 0);
     user_.ExpectDialog("Enter cursor increment:").Type(102, "12").Click(IDOK);
     Choose(Command::CursorIncrement);
     EXPECT_EQ(CurrentMode(), LineMode);
     EXPECT_EQ(CursorIncrement(), 12);
-    Choose(Command::Redraw);
+    EXPECT_EQ(ChangedPixels(withBand), 0) << "the band stays on screen";
+    EXPECT_STREQ(PromptLine(1), "Select second point");
+    // The running line goes on from its first point.
+    MoveTo(kP3);
+    Click(kP3);
+    ASSERT_EQ(MainElements().size(), 1u);
+    EXPECT_DOUBLE_EQ(MainElements()[0]->origin.GetX(), DrawingX(kP1));
+
+    MoveTo(kP2);
+    const auto secondBand = Pixels();
+    Choose(Command::ZoomExtents);
     EXPECT_EQ(CurrentMode(), nullptr);
     EXPECT_STREQ(PromptLine(1), "");
+    EXPECT_GT(ChangedPixels(secondBand), 0) << "the band is erased";
 }
 
 // A mode that notes what it was sent and keeps running until it is cancelled.

@@ -2,6 +2,9 @@
 // cursor and the icon.
 #include <algorithm>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <set>
 #include <vector>
 
@@ -34,15 +37,23 @@ constexpr UINT kMessageOrder[] = {
     WM_MOUSEMOVE, WM_KEYDOWN, WM_RBUTTONDOWN, WM_LBUTTONDOWN, WM_CLOSE, WM_DESTROY,
 };
 
-void CollectMenuIds(const MenuTemplate& menu, std::vector<WORD>& ids)
+void CollectMenuItems(const MenuTemplate& menu, std::vector<const MenuItemTemplate*>& items)
 {
     for (std::size_t i = 0; i < menu.count; ++i) {
         const MenuItemTemplate& item = menu.items[i];
         if (item.flags & MF_POPUP)
-            CollectMenuIds(item.popup, ids);
+            CollectMenuItems(item.popup, items);
         else if (!(item.flags & MF_SEPARATOR))
-            ids.push_back(item.id);
+            items.push_back(&item);
     }
+}
+
+void CollectMenuIds(const MenuTemplate& menu, std::vector<WORD>& ids)
+{
+    std::vector<const MenuItemTemplate*> items;
+    CollectMenuItems(menu, items);
+    for (const MenuItemTemplate* item : items)
+        ids.push_back(item->id);
 }
 
 std::vector<UINT> Numbers(std::span<const DispatchRow> table)
@@ -102,6 +113,24 @@ TEST(FrameTables, AcceleratorsAreSixteenDistinctKeysOfMenuItems)
         EXPECT_TRUE(keys.insert({key.flags, key.key}).second) << key.key;
     }
     EXPECT_EQ(keys.size(), 16u);
+}
+
+// The user guide that ships next to the program explains every command by its menu name.
+TEST(FrameResources, HelpFileExplainsEveryMenuCommand)
+{
+    std::ifstream file(std::string(QMAP_BINARY_DIR) + "/qmap.hlp");
+    ASSERT_TRUE(file) << "the build puts qmap.hlp next to qmap";
+    const std::string guide{std::istreambuf_iterator<char>(file), {}};
+    std::vector<const MenuItemTemplate*> items;
+    CollectMenuItems(QmapMenu(), items);
+    for (const MenuItemTemplate* item : items) {
+        std::string name = item->text;
+        name = name.substr(0, name.find('\t'));
+        std::erase(name, '&');
+        while (!name.empty() && name.back() == '.')
+            name.pop_back();
+        EXPECT_NE(guide.find(name), std::string::npos) << name;
+    }
 }
 
 bool MaskBit(const BYTE (&mask)[128], int x, int y)
