@@ -1,6 +1,7 @@
 // The coordinate box and its dialog procedure.
 #include "app/coordinate_box.h"
 
+#include "app/focus_field.h"
 #include "app/frame_state.h"
 #include "app/number_format.h"
 #include "db/message_owner.h"
@@ -34,7 +35,7 @@ bool ReadField(HWND dialog, const CoordinateField& field, double& value)
     if (ParseReal(text, value))
         return true;
     MessageBox(dialog, field.notANumber, kProgramCaption, MB_OK | MB_ICONEXCLAMATION);
-    SetFocus(GetDlgItem(dialog, field.id));
+    FocusWholeField(dialog, field.id);
     return false;
 }
 
@@ -61,7 +62,7 @@ BOOL LOCATIONDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
         FormatReal(0.0, zero, sizeof zero);
         for (const CoordinateField& field : kFields)
             SetDlgItemText(dialog, field.id, zero);
-        SetFocus(GetDlgItem(dialog, kXField));
+        FocusWholeField(dialog, kXField);
         return TRUE;
     }
     if (message != WM_COMMAND)

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "app/focus_field.h"
 #include "app/frame_state.h"
 #include "app/value_input.h"
 #include "platform/dialog.h"
@@ -114,7 +115,7 @@ char* SharedInputText() { return sharedText; }
 BOOL INPUTDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == WM_INITDIALOG) {
-        SetFocus(GetDlgItem(dialog, kFieldId));
+        FocusWholeField(dialog, kFieldId);
         return TRUE;
     }
     if (message != WM_COMMAND)

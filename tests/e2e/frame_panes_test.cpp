@@ -80,11 +80,18 @@ TEST_F(Panes, LayoutOfA640By400ClientArea)
     EXPECT_EQ(status.bottom, 400 - 3 * h);
     EXPECT_EQ(GetAreaWidth(), 640 - 14 * w);
     EXPECT_EQ(GetAreaHeight(), 400 - 3 * h);
-    // Both panes are cyan inside their black border.
-    const WindowPixels pixels = ReadWindowPixels(StatusPane());
-    ASSERT_GT(pixels.width, 2);
-    EXPECT_EQ(pixels.At(0, 0), RGB(0, 0, 0));
-    EXPECT_EQ(pixels.At(pixels.width - 2, pixels.height - 2), RGB(0, 255, 255));
+    // Both panes are cyan inside their black border, on all four sides.
+    for (HWND pane : {StatusPane(), PromptPane()}) {
+        const WindowPixels pixels = ReadWindowPixels(pane);
+        ASSERT_GT(pixels.width, 2);
+        ASSERT_GT(pixels.height, 2);
+        const int right = pixels.width - 1;
+        const int bottom = pixels.height - 1;
+        EXPECT_EQ(pixels.At(0, 0), RGB(0, 0, 0));
+        EXPECT_EQ(pixels.At(right, bottom / 2), RGB(0, 0, 0));
+        EXPECT_EQ(pixels.At(right / 2, bottom), RGB(0, 0, 0));
+        EXPECT_EQ(pixels.At(right - 1, bottom - 1), RGB(0, 255, 255));
+    }
 }
 
 TEST_F(Panes, StartUpPromptShowsTheBanner)

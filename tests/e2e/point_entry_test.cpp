@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/drawing_commands.h"
+#include "app/frame_state.h"
 #include "app/keyboard_cursor.h"
 #include "app/modes.h"
 #include "app/prompt_pane.h"
@@ -127,6 +128,22 @@ TEST_F(PointEntry, TheCoordinateBoxOpensAtZeroEveryTime)
     RightClick();
     EXPECT_EQ(x, "0.000") << "not the last values";
     EXPECT_EQ(y, "0.000");
+}
+
+// Both boxes open with the value selected: the first key typed replaces it.
+TEST_F(PointEntry, TypingIntoABoxReplacesTheValueItOpenedWith)
+{
+    const auto typeKey = [](int field, WORD key) {
+        return [=](HWND dialog) { UserPressesKey(GetDlgItem(dialog, field), key); };
+    };
+    Choose(Command::Point);
+    std::string x;
+    user_.ExpectDialog("LOC_DLG").Inspect(typeKey(101, '5')).ReadText(101, &x).Click(IDCANCEL);
+    RightClick();
+    EXPECT_EQ(x, "5");
+    user_.ExpectDialog("Enter cursor increment:").Inspect(typeKey(102, '9')).Click(IDOK);
+    Choose(Command::CursorIncrement);
+    EXPECT_EQ(CursorIncrement(), 9);
 }
 
 TEST_F(PointEntry, AFieldWithoutANumberKeepsTheBoxOpenAndSaysWhich)
