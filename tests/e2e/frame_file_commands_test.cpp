@@ -5,12 +5,14 @@
 #include <fstream>
 
 #include "app/modes.h"
+#include "app/qmap_start.h"
 #include "db/figure.h"
 #include "db/figure_table.h"
 #include "file/current_drawing.h"
 #include "file/file_commands.h"
 #include "frame_session.h"
 #include "platform/dialog.h"
+#include "platform/program.h"
 #include "platform/window.h"
 #include "res/qmap_commands.h"
 #include "settings/current_settings.h"
@@ -119,6 +121,32 @@ TEST_F(FileCommands, NoThenCancelledOpenKeepsTheDrawing)
     EXPECT_EQ(user_.Seen()[1].flags, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
 }
 
+// Yes followed by a save that reaches the file lets New and Exit go on.
+TEST_F(FileCommands, YesWithASuccessfulSaveGoesOn)
+{
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDYES);
+    user_.ExpectSaveFile(TempPath("plan"));
+    Choose(Command::New);
+    EXPECT_EQ(user_.Pending(), 0);
+    EXPECT_TRUE(std::filesystem::exists(TempPath("plan.QM1")));
+    EXPECT_STREQ(DrawingName(), "UNTITLED");
+    EXPECT_EQ(MainCount(), 0u);
+
+    user_.ExpectOpenFile(TempPath("plan.QM1"));
+    Choose(Command::Open);
+    ASSERT_EQ(MainCount(), 1u);
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDYES);   // named: saved without a dialog
+    Choose(Command::Exit);
+    EXPECT_FALSE(IsWindow(window_));
+    user_.ExpectOpenFile(TempPath("plan.QM1"));
+    window_ = StartQmap(ProgramInstance(), ProgramInstance(), "", SW_SHOWNORMAL);
+    ASSERT_NE(window_, nullptr);
+    Choose(Command::Open);
+    EXPECT_EQ(MainCount(), 2u) << "the exit saved the second line";
+}
+
 // Yes followed by a save that does not reach the file stops New, Open and Exit: the drawing,
 // its name and its flag stay.
 TEST_F(FileCommands, YesWithCancelledSaveAsStopsNewOpenAndExit)
@@ -202,6 +230,24 @@ TEST_F(FileCommands, ChoosingCopyOrADrawingCommandMarksTheDrawingForTheQuestion)
     Pump();
     EXPECT_FALSE(IsWindow(window_));
     EXPECT_EQ(CurrentDrawing(), nullptr);
+}
+
+// Cut to Change and the Draw menu mark the drawing when chosen; the other commands do not.
+TEST_F(FileCommands, OnlyEditingAndDrawingCommandsMarkTheDrawing)
+{
+    constexpr WORD kMarking[] = {202, 203, 204, 205, 206, 207, 208, 300, 301, 302, 303, 304, 306};
+    constexpr WORD kNotMarking[] = {200, 201, 209, 210, 212, 400, 401, 402, 404, 405, 500, 517};
+    for (WORD command : kMarking) {
+        Choose(command);
+        EXPECT_TRUE(DrawingModified()) << command;
+        ExpectSaveQuestion(user_, IDNO);
+        Choose(Command::New);
+        ASSERT_FALSE(DrawingModified());
+    }
+    for (WORD command : kNotMarking) {
+        Choose(command);
+        EXPECT_FALSE(DrawingModified()) << command;
+    }
 }
 
 TEST_F(FileCommands, OpenKeepsTheTextFontOnlyWhenTheFileHasThatNumber)
