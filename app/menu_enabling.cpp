@@ -48,7 +48,7 @@ void ApplyMenuEnabling(HMENU menu)
         EnableMenuItem(menu, command, EnabledIf(selection));
     EnableMenuItem(menu, Command::Undo, EnabledIf(UndoAvailable()));
     EnableMenuItem(menu, Command::Paste, EnabledIf(PasteAvailable()));
-    EnableMenuItem(menu, Command::Save, EnabledIf(std::strcmp(DrawingName(), "UNTITLED") != 0));
+    EnableMenuItem(menu, Command::Save, EnabledIf(std::strcmp(DrawingName(), kUntitledName) != 0));
     EnableMenuItem(menu, Command::ZoomPrevious, EnabledIf(HasPreviousView()));
     const bool trueTypeOnly = Settings().TrueTypeOnly != 0;
     EnableMenuItem(menu, Command::TextOrientation, EnabledIf(!trueTypeOnly));
