@@ -254,20 +254,27 @@ LRESULT RectangleBandMode(HWND window, UINT event, WPARAM, LPARAM packedPoint)
     return result == PickerResult::Ended ? 0 : 1;
 }
 
-class BandPixels : public FrameSession, public ::testing::WithParamInterface<BandCase> {};
+class BandPixels : public FrameSession, public ::testing::WithParamInterface<BandCase> {
+protected:
+    // Starts the band's command and takes its fixed points, the first at kP1.
+    void StartBandAtP1()
+    {
+        const BandCase& band = GetParam();
+        if (band.command)
+            Choose(band.command);
+        else
+            SetCurrentMode(RectangleBandMode);
+        Click(kP1);
+        if (band.fixedPoints == 2) {
+            MoveTo(kP3);
+            Click(kP3);
+        }
+    }
+};
 
 TEST_P(BandPixels, DrawnAndErasedBandRestoresThePixels)
 {
-    const BandCase& band = GetParam();
-    if (band.command)
-        Choose(band.command);
-    else
-        SetCurrentMode(RectangleBandMode);
-    Click(kP1);
-    if (band.fixedPoints == 2) {
-        MoveTo(kP3);
-        Click(kP3);
-    }
+    StartBandAtP1();
     const auto before = Pixels();
     MoveTo(kP2);
     EXPECT_GT(ChangedPixels(before), 0) << "the band shows";
@@ -280,27 +287,24 @@ TEST_P(BandPixels, DrawnAndErasedBandRestoresThePixels)
     EXPECT_STREQ(PromptLine(1), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, BandPixels, ::testing::ValuesIn(kBandCases),
-                         [](const ::testing::TestParamInfo<BandCase>& row) { return std::string(row.param.name); });
-
-TEST_F(DrawingCommands, ARepaintDuringTheArcBandLeavesNoStaleBand)
+// A repaint removes the band: the next movement draws a fresh one and erases nothing the
+// repaint already removed, so ending the command brings back the repainted picture exactly.
+TEST_P(BandPixels, ARepaintDuringTheBandLeavesNoStaleBand)
 {
-    Choose(Command::Arc);
-    Click(kP1);
-    MoveTo(kP3);
-    Click(kP3);
+    StartBandAtP1();
     MoveTo(kP2);   // the band is on screen
     InvalidateRect(window_, nullptr, TRUE);
     Pump();
     const auto repainted = Pixels();
 
-    // The next movement draws a fresh band and erases nothing the repaint already removed,
-    // so ending the command brings back the repainted picture exactly.
     MoveTo(POINT{kP2.x + 30, kP2.y + 30});
     EXPECT_GT(ChangedPixels(repainted), 0);
     user_.ExpectDialog("LOC_DLG").Click(103);
     RightClick();
     EXPECT_EQ(ChangedPixels(repainted), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, BandPixels, ::testing::ValuesIn(kBandCases),
+                         [](const ::testing::TestParamInfo<BandCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
