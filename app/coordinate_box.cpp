@@ -3,6 +3,7 @@
 
 #include "app/focus_field.h"
 #include "app/frame_state.h"
+#include "app/modes.h"
 #include "app/number_format.h"
 #include "db/message_owner.h"
 #include "platform/dialog.h"
@@ -84,8 +85,10 @@ BOOL LOCATIONDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 
 CoordinateAnswer CoordinateBox(HWND owner, WorldPoint& point)
 {
+    const unsigned cancellations = ModeCancellations();
     const int result = DialogBox(QmapInstance(), "LOC_DLG", owner, LOCATIONDLGPROC);
-    if (result == static_cast<int>(CoordinateAnswer::End))
+    // A point typed for an interaction that has ended meanwhile must not start it again.
+    if (result == static_cast<int>(CoordinateAnswer::End) || ModeCancellations() != cancellations)
         return CoordinateAnswer::End;
     if (result != static_cast<int>(CoordinateAnswer::Ok))
         return CoordinateAnswer::Cancel;

@@ -8,11 +8,13 @@
 namespace {
 
 ModeHandler currentMode = nullptr;
+unsigned cancellations = 0;
 
 }  // namespace
 
 ModeHandler CurrentMode() { return currentMode; }
 void SetCurrentMode(ModeHandler handler) { currentMode = handler; }
+unsigned ModeCancellations() { return cancellations; }
 
 void DispatchToMode(HWND window, UINT event, WPARAM wParam, LPARAM lParam)
 {
@@ -23,6 +25,8 @@ void DispatchToMode(HWND window, UINT event, WPARAM wParam, LPARAM lParam)
     }
     if (currentMode == nullptr)
         return;
+    if (event == UM_CANCEL)
+        ++cancellations;
     // The handler may install another mode (or the same) before it answers; only an answer of
     // 0 ends the one that ran.
     const ModeHandler running = currentMode;

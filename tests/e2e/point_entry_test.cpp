@@ -103,6 +103,28 @@ TEST_F(PointEntry, CancelInTheCoordinateBoxKeepsTheBandAndEndEndsTheCommand)
     EXPECT_TRUE(MainElements().empty());
 }
 
+// A resize while the coordinate box is open ends the command; the point typed there then
+// starts nothing, and the next Line begins afresh.
+TEST_F(PointEntry, APointTypedAfterAResizeEndedTheCommandIsDropped)
+{
+    Choose(Command::Line);
+    user_.ExpectDialog("LOC_DLG")
+        .Inspect([&](HWND) { SendMessage(window_, WM_SIZE, SIZE_RESTORED, MAKELPARAM(600, 440)); })
+        .Type(101, "1").Type(102, "1").Click(IDOK);
+    RightClick();
+    EXPECT_EQ(CurrentMode(), nullptr);
+    EXPECT_STREQ(PromptLine(1), "");
+
+    Choose(Command::Line);
+    Click(kP1);
+    MoveTo(kP2);
+    Click(kP2);
+    const auto elements = MainElements();
+    ASSERT_EQ(elements.size(), 1u);
+    EXPECT_DOUBLE_EQ(elements[0]->origin.GetX(), DrawingX(kP1));
+    EXPECT_DOUBLE_EQ(elements[0]->origin.GetY(), DrawingY(kP1));
+}
+
 TEST_F(PointEntry, TypedSecondPointCompletesALineWithoutMovement)
 {
     Choose(Command::Line);
