@@ -27,7 +27,8 @@ public:
     // Deepest nesting of DrawFigure calls. The nesting check and the file writer count each
     // figure at the depth where their walk first meets it, so a figure that an insert reaches
     // again further down nests deeper than the 11 levels they admit; 64 leaves room for that.
-    // Deeper figures are not drawn: the stack stays bounded whatever a drawing holds.
+    // Deeper figures are not drawn: the stack stays bounded whatever a drawing holds. A figure
+    // that is already being drawn further up (inserts that form a cycle) is not drawn again.
     static constexpr int kDrawNestingLimit = 64;
     static constexpr DWORD kClipboardFigureHeader = 27;
     static constexpr std::int16_t kAperture = 10;
@@ -118,4 +119,5 @@ private:
     NamedChain<EditGroup> editGroups_;
     double viewWindow_[4] = {0, 0, 8.5, 11.0};
     int drawDepth_ = 0;
+    Figure* drawPath_[kDrawNestingLimit] = {};   // the figures being drawn, outermost first
 };
