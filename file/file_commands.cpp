@@ -1,6 +1,7 @@
 // The File menu's New, Open, Save and Save As, with the drawing's name and modified flag.
 #include "file/file_commands.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -23,8 +24,10 @@ bool drawingModified = false;
 
 void CopyPath(char (&to)[kDrawingPathSize], const char* from)
 {
-    std::strncpy(to, from, kDrawingPathSize - 1);
-    to[kDrawingPathSize - 1] = '\0';
+    // Paths longer than the buffer are cut, and the copy always ends with its zero.
+    const std::size_t length = std::min<std::size_t>(std::strlen(from), kDrawingPathSize - 1);
+    std::memcpy(to, from, length);
+    to[length] = '\0';
 }
 
 bool IsUntitled() { return std::strcmp(drawingName, kUntitledName) == 0; }
