@@ -1,0 +1,54 @@
+// What the element interface does for a kind that does not replace a slot.
+#include "db/element.h"
+
+#include "db/change_record.h"
+
+void Element::GetOrigin(double& x, double& y) const
+{
+    x = origin.GetX();
+    y = origin.GetY();
+}
+
+// The clipboard form is written and read by the clipboard exchange, which replaces these.
+int Element::PutToBuffer(BYTE*&) { return 0; }
+int Element::GetFromBuffer(const BYTE*&, double, double) { return 0; }
+
+void Element::Draw(FigureTable&, const Placement&, DrawMode) {}
+void Element::Rotate(FigureTable&, double, double, double) {}
+void Element::Scale(FigureTable&, double, double, double) {}
+void Element::Move(FigureTable&, double, double) {}
+
+// A property that does not belong to a kind is not applied.
+int Element::SetLineColor(FigureTable&, COLORREF) { return 0; }
+int Element::SetPointColor(FigureTable&, COLORREF) { return 0; }
+int Element::SetTextColor(FigureTable&, COLORREF) { return 0; }
+int Element::SetLineType(FigureTable&, std::int16_t) { return 0; }
+int Element::SetPointType(FigureTable&, std::int16_t) { return 0; }
+int Element::SetTextFont(FigureTable&, std::int16_t) { return 0; }
+int Element::SetLineWidth(FigureTable&, double) { return 0; }
+int Element::SetPointSize(FigureTable&, double) { return 0; }
+int Element::SetTextHeight(FigureTable&, double) { return 0; }
+int Element::SetTextAngle(FigureTable&, double) { return 0; }
+int Element::SetTextOrientation(FigureTable&, double) { return 0; }
+int Element::SetTextJustification(FigureTable&, std::int16_t) { return 0; }
+
+int Element::List() { return 1; }
+
+int Element::InWindow(FigureTable&, const WorldPoint&, const WorldPoint&, const Placement&)
+{
+    return 0;
+}
+
+int Element::Undo(ChangeRecord&) { return 0; }
+
+DWORD Element::BufferSize() const { return kCommonBufferSize; }
+
+int Element::SnapPoint(std::int16_t, double&, double&, const Placement&) { return 0; }
+
+int Element::UndoFlags(const ChangeRecord& change)
+{
+    if (change.TypeCode() != ChangeKind::kFlags)
+        return 0;
+    SetFlags(static_cast<BYTE>(change.before.GetChar()));
+    return 1;
+}

@@ -1,0 +1,119 @@
+// The drawing database of one open drawing: figures, selection, record tables and edit groups.
+#pragma once
+
+#include <cstdint>
+
+#include "db/draw_mode.h"
+#include "db/figure.h"
+#include "db/figure_name_list.h"
+#include "db/named_chain.h"
+#include "platform/types.h"
+
+class Element;
+struct Placement;
+
+// Reserved figure and table names.
+inline constexpr const char kMainFigure[] = "MAIN";
+inline constexpr const char kSelectionFigure[] = "SELECT";
+inline constexpr const char kEditGroupName[] = "EDIT";
+inline constexpr const char kFontTable[] = "FONT";
+inline constexpr const char kFontTableRebuilt[] = "FONT2";
+
+// Lives on the general heap; its figures, tables and records live in the arena and go with it.
+class FigureTable {
+public:
+    // Deepest nesting of inserts below the figure under test that CheckNesting lets through.
+    static constexpr int kNestingLimit = 10;
+    // Deepest nesting of DrawFigure calls: "MAIN" and the 11 levels the file writer admits.
+    // Deeper figures are not drawn, so a drawing whose inserts form a cycle cannot hang drawing.
+    static constexpr int kDrawNestingLimit = 12;
+    static constexpr DWORD kClipboardFigureHeader = 27;
+    static constexpr std::int16_t kAperture = 10;
+
+    FigureTable() = default;
+    FigureTable(const FigureTable&) = delete;
+    FigureTable& operator=(const FigureTable&) = delete;
+
+    // ---- Figures ----
+    int AddFigure(const char* name, double x, double y);
+    int SelectFigure(const char* name);
+    int HasFigure(const char* name) const;
+    void DeleteCurrentFigure();
+    void RenameCurrentFigure(const char* name);
+    int GetFigureOrigin(const char* name, WorldPoint& origin) const;
+    int SetFigureOrigin(const char* name, const WorldPoint& origin);   // also "SELECT"
+    Figure* CurrentFigure() const { return figures_.current; }
+    Figure* FirstFigure() const { return figures_.first; }   // then Figure::next
+    Figure* FindFigure(const char* name) const { return figures_.Find(name); }
+
+    // The selection figure "SELECT", kept outside the figure list (managed by the selection).
+    Figure* Selection() const { return selection_; }
+    void SetSelection(Figure* selection) { selection_ = selection; }
+
+    void GetViewWindow(double& left, double& bottom, double& right, double& top) const;
+    void SetViewWindow(double left, double bottom, double right, double top);
+
+    // ---- Record tables ----
+    int AddTable(const char* name);
+    int SelectTable(const char* name);
+    int DeleteTable(const char* name);
+    int RenameTable(const char* name, const char* newName);
+    RecordTable* CurrentTable() const { return tables_.current; }
+    RecordTable* FirstTable() const { return tables_.first; }   // then RecordTable::next
+    RecordTable* FindTable(const char* name) const { return tables_.Find(name); }
+
+    // ---- New elements in the current figure: built, appended, drawn, recorded for undo ----
+    int AddLine(std::int16_t reserved, COLORREF color, double x, double y, std::int16_t lineType,
+                double lineWidth, double endX, double endY);
+    int AddArc(std::int16_t reserved, COLORREF color, double x, double y, std::int16_t lineType,
+               double lineWidth, double startAngle, double endAngle, double radius);
+    int AddCircle(std::int16_t reserved, COLORREF color, double x, double y,
+                  std::int16_t lineType, double lineWidth, double radius);
+    int AddPoint(std::int16_t reserved, COLORREF color, double x, double y,
+                 std::int16_t pointType, double pointSize);
+    int AddText(std::int16_t reserved, COLORREF color, double x, double y,
+                std::int16_t fontNumber, double height, double angle, double orientation,
+                std::int16_t justification, const char* characters);
+    int AddInsert(std::int16_t reserved, COLORREF color, double x, double y,
+                  const char* figureName, double angle, double scaleOffset);
+
+    // ---- Walks over figures ----
+    void DrawFigure(const char* name, const Placement& placement, DrawMode mode);
+    DWORD ClipboardSize(const char* name) const;
+    // Each figure reachable from root once, root first. On failure status is -2 (no memory),
+    // -1 (the root inserts itself), depthLimit + 1 (too deep), or the depth at which a figure
+    // was missing. The caller frees the list in every case.
+    int CollectFigureNames(const char* root, int depthLimit, FigureNameList& list, int& status);
+    int CheckNesting(const char* name);
+
+    // ---- The FONT table (each makes it the current table) ----
+    int FindFontByNumber(std::int16_t number, LOGFONT& font);
+    int FindFontByLogFont(const LOGFONT& font, std::int16_t& number);
+    int AddFont(std::int16_t& number, const LOGFONT& font);
+    int ConsolidateFonts();
+
+    // ---- Edit groups and undo ----
+    int PushEditGroup();
+    int PopEditGroup();
+    int HasUndo() const { return editGroups_.current ? 1 : 0; }
+    EditGroup* CurrentEditGroup() const { return editGroups_.current; }
+    void RecordCreation(Element& element);
+    int UndoLastGroup();
+
+    double reservedReals[4] = {0, 0, 0, 0};
+    std::int16_t aperture = kAperture;
+    std::int16_t snapSearch = 0;
+
+private:
+    int AddElement(Element* element);
+    Figure* FigureOrSelection(const char* name) const;
+    int VisitFigureNames(const char* name, const char* root, int depthLimit, FigureNameList& list,
+                         int& status);
+
+    NamedChain<Figure> figures_;
+    Figure* selection_ = nullptr;
+    NamedChain<RecordTable> tables_;
+    NamedChain<EditGroup> editGroups_;
+    double viewWindow_[4] = {0, 0, 8.5, 11.0};
+    int drawDepth_ = 0;
+};

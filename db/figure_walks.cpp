@@ -1,0 +1,113 @@
+// Walks over figures: drawing, the clipboard size, collecting the figures an insert tree reaches.
+#include "db/element.h"
+#include "db/figure_table.h"
+#include "db/insert_element.h"
+#include "db/message_owner.h"
+#include "platform/dialog.h"
+
+namespace {
+
+constexpr const char kInsufficientMemory[] = "Insufficient memory";
+constexpr const char kNestedTooDeep[] = "Cannot nest figures more than 10 levels deep";
+constexpr const char kCheckFailed[] = "Error in checking inserted figure";
+
+// Status values of CollectFigureNames.
+constexpr int kStatusNoMemory = -2;
+constexpr int kStatusSelfInsert = -1;
+
+Element* AsElement(StoredRecord* record)
+{
+    return static_cast<Element*>(record);
+}
+
+}
+
+void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawMode mode)
+{
+    Figure* figure = FigureOrSelection(name);
+    if (!figure || drawDepth_ >= kDrawNestingLimit)
+        return;
+    Figure* saved = figures_.current;
+    ++drawDepth_;
+    // A walk by nodes, not by the list's cursor: an insert may draw this same figure again
+    // further down, and each level must keep its own place.
+    for (ListNode* node = figure->elements.FirstNode(); node; node = node->next)
+        AsElement(node->record)->Draw(*this, placement, mode);
+    --drawDepth_;
+    figures_.current = saved;
+}
+
+DWORD FigureTable::ClipboardSize(const char* name) const
+{
+    const Figure* figure = FigureOrSelection(name);
+    if (!figure)
+        return 0;
+    DWORD size = kClipboardFigureHeader;
+    for (ListNode* node = figure->elements.FirstNode(); node; node = node->next)
+        size += AsElement(node->record)->BufferSize();
+    return size;
+}
+
+int FigureTable::CollectFigureNames(const char* root, int depthLimit, FigureNameList& list,
+                                    int& status)
+{
+    status = 0;
+    if (!list.Append(root)) {
+        status = kStatusNoMemory;
+        return 0;
+    }
+    return VisitFigureNames(root, root, depthLimit, list, status);
+}
+
+int FigureTable::VisitFigureNames(const char* name, const char* root, int depthLimit,
+                                  FigureNameList& list, int& status)
+{
+    Figure* figure = FigureOrSelection(name);
+    if (!figure)
+        return 0;
+    Figure* saved = figures_.current;
+    if (figure != selection_)
+        figures_.current = figure;
+    int result = 1;
+    // Every figure is visited once (names already listed are skipped), so the walk ends even
+    // when inserts form a cycle that does not pass through the root.
+    for (ListNode* node = figure->elements.FirstNode(); node && result; node = node->next) {
+        if (node->record->TypeCode() != TypeCode::kInsert)
+            continue;
+        char inserted[InsertElement::kNameLength + 1];
+        static_cast<InsertElement*>(node->record)->GetFigureName(inserted);
+        if (SameFigureName(inserted, root)) {
+            status = kStatusSelfInsert;
+            result = 0;
+        } else if (list.Contains(inserted)) {
+            continue;
+        } else if (!list.Append(inserted)) {
+            status = kStatusNoMemory;
+            result = 0;
+        } else if (++status > depthLimit ||
+                   !VisitFigureNames(inserted, root, depthLimit, list, status)) {
+            result = 0;
+        } else {
+            --status;
+        }
+    }
+    figures_.current = saved;
+    return result;
+}
+
+int FigureTable::CheckNesting(const char* name)
+{
+    FigureNameList list;
+    int status = 0;
+    int result = CollectFigureNames(name, kNestingLimit, list, status);
+    FreeFigureNames(list);
+    if (result)
+        return 1;
+    if (status == kStatusSelfInsert)
+        return 0;
+    const char* message = status == kStatusNoMemory         ? kInsufficientMemory
+                          : status == kNestingLimit + 1 ? kNestedTooDeep
+                                                        : kCheckFailed;
+    ShowProgramMessage(message, MB_ICONEXCLAMATION | MB_OK);
+    return 0;
+}

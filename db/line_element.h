@@ -1,0 +1,26 @@
+// A straight line from its origin to its end point.
+#pragma once
+
+#include "db/element.h"
+
+class LineElement : public Element {
+public:
+    static constexpr DWORD kBufferSize = 50;
+
+    LineElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
+                std::int16_t lineType, double lineWidth, double endX, double endY)
+        : Element(typeCode, reserved, color, x, y), lineType(lineType), lineWidth(lineWidth),
+          endPoint{endX, endY}
+    {
+    }
+
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
+    int Undo(ChangeRecord& change) override;
+    DWORD BufferSize() const override { return kBufferSize; }
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
+
+    std::int16_t lineType;
+    double lineWidth;
+    WorldPoint endPoint;
+};

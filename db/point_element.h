@@ -1,0 +1,24 @@
+// A point marker at its origin.
+#pragma once
+
+#include "db/element.h"
+
+class PointElement : public Element {
+public:
+    static constexpr DWORD kBufferSize = 34;
+
+    PointElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
+                 std::int16_t pointType, double pointSize)
+        : Element(typeCode, reserved, color, x, y), pointType(pointType), pointSize(pointSize)
+    {
+    }
+
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
+    int Undo(ChangeRecord& change) override;
+    DWORD BufferSize() const override { return kBufferSize; }
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
+
+    std::int16_t pointType;
+    double pointSize;
+};

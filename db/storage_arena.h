@@ -1,0 +1,50 @@
+// The storage arena: large system blocks filled front to back, returned only as a whole.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/types.h"
+
+class StorageArena {
+public:
+    static constexpr unsigned kMinBlockSizeExclusive = 1024;
+    static constexpr unsigned kMaxBlockSize = 0xFBFF;   // 64511, not 65535
+    static constexpr unsigned kMaxBlockCount = 0xFBFF;
+
+    // The one arena of the program.
+    static StorageArena& Instance();
+
+    // Releases everything, then prepares an empty arena; 1 on success, 0 with a message shown.
+    // Takes full-width values so that parameters beyond 16 bits are refused, never wrapped.
+    int Initialise(unsigned blockSize, unsigned blockCount);
+
+    // size fresh, uncleared bytes, or null (after a message, except for size 0 or no arena).
+    void* Allocate(WORD size);
+
+    // Objects are never returned one at a time.
+    void Release(void*) {}
+
+    // Returns every block and the block table to the system.
+    void ReleaseAll();
+
+    WORD BlocksInUse() const { return blocksInUse_; }
+    // Bytes handed out since the last Initialise, for measuring what records cost.
+    std::uint32_t BytesHandedOut() const { return bytesHandedOut_; }
+    WORD BlockSize() const { return blockSize_; }
+    WORD BlockCount() const { return blockCount_; }
+
+private:
+    StorageArena() = default;
+    void* OpenBlock();
+
+    WORD blockSize_ = 0;
+    WORD blockCount_ = 0;
+    HGLOBAL blockTable_ = nullptr;
+    HGLOBAL* tableEntries_ = nullptr;   // the pinned block table
+    WORD blocksInUse_ = 0;
+    HGLOBAL currentBlock_ = nullptr;
+    BYTE* cursor_ = nullptr;
+    WORD fillMark_ = 0;
+    WORD capacity_ = 0;
+    std::uint32_t bytesHandedOut_ = 0;
+};

@@ -1,0 +1,34 @@
+// A line of text aligned at its origin; its characters live in a TextString of their own.
+#pragma once
+
+#include "db/element.h"
+
+class TextString;
+
+class TextElement : public Element {
+public:
+    static constexpr DWORD kFixedBufferSize = 54;
+
+    // Both angles are normalised into [0, 2*pi); no characters, or more than 128, leave the
+    // text without characters.
+    TextElement(std::int16_t typeCode, std::int16_t reserved, COLORREF color, double x, double y,
+                std::int16_t fontNumber, double height, double angle, double orientation,
+                std::int16_t justification, const char* characters);
+
+    void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
+    int Undo(ChangeRecord& change) override;
+    // 54 plus the characters and their terminating zero; 54 without characters.
+    DWORD BufferSize() const override;
+    int WriteRecord() override;   // the file form: file/element_records.cpp
+    int ReadRecord() override;
+
+    std::int16_t FontNumber() const { return fontNumber; }
+    void SetFontNumber(std::int16_t number) { fontNumber = number; }
+
+    std::int16_t fontNumber;
+    std::int16_t justification;
+    double height;
+    double angle;
+    double orientation;
+    TextString* text;   // null only when even the holder could not be had
+};

@@ -1,0 +1,97 @@
+// Setting and reading value cells, converting by the cell's tag.
+#include "db/value_cell.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Truncation toward zero into 64 bits; NaN and values beyond the range saturate instead of
+// being undefined, so that the narrower reads below always take defined low bits.
+std::int64_t Truncate(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 9.2e18)
+        return INT64_MAX;
+    if (value <= -9.2e18)
+        return INT64_MIN;
+    return static_cast<std::int64_t>(value);
+}
+
+}
+
+template <typename T>
+void ValueCell::Store(CellTag tag, T value)
+{
+    static_assert(sizeof(T) <= sizeof(payload_));
+    tag_ = tag;
+    std::memset(payload_, 0, sizeof(payload_));
+    std::memcpy(payload_, &value, sizeof(T));
+}
+
+template <typename T>
+T ValueCell::Leading() const
+{
+    T value;
+    std::memcpy(&value, payload_, sizeof(T));
+    return value;
+}
+
+void ValueCell::SetChar(char value) { Store(CellTag::Char, value); }
+void ValueCell::SetFloat(float value) { Store(CellTag::Float, value); }
+void ValueCell::SetDouble(double value) { Store(CellTag::Double, value); }
+void ValueCell::SetPointer(void* value) { Store(CellTag::Pointer, value); }
+void ValueCell::SetShort(std::int16_t value) { Store(CellTag::Short, value); }
+void ValueCell::SetLong(std::int32_t value) { Store(CellTag::Long, value); }
+
+double ValueCell::GetDouble() const
+{
+    switch (tag_) {
+    case CellTag::Float: return Leading<float>();
+    case CellTag::Short: return Leading<std::int16_t>();
+    case CellTag::Long: return Leading<std::int32_t>();
+    default: return Leading<double>();
+    }
+}
+
+float ValueCell::GetFloat() const
+{
+    switch (tag_) {
+    case CellTag::Double: return static_cast<float>(Leading<double>());
+    case CellTag::Short: return Leading<std::int16_t>();
+    case CellTag::Long: return static_cast<float>(Leading<std::int32_t>());
+    default: return Leading<float>();
+    }
+}
+
+std::int16_t ValueCell::GetShort() const
+{
+    switch (tag_) {
+    case CellTag::Float: return static_cast<std::int16_t>(Truncate(Leading<float>()) & 0xFFFF);
+    case CellTag::Double: return static_cast<std::int16_t>(Truncate(Leading<double>()) & 0xFFFF);
+    case CellTag::Long: return static_cast<std::int16_t>(Leading<std::int32_t>() & 0xFFFF);
+    default: return Leading<std::int16_t>();
+    }
+}
+
+std::int32_t ValueCell::GetLong() const
+{
+    switch (tag_) {
+    case CellTag::Float: return static_cast<std::int32_t>(Truncate(Leading<float>()) & 0xFFFFFFFF);
+    case CellTag::Double:
+        return static_cast<std::int32_t>(Truncate(Leading<double>()) & 0xFFFFFFFF);
+    case CellTag::Short: return Leading<std::int16_t>();
+    default: return Leading<std::int32_t>();
+    }
+}
+
+char ValueCell::GetChar() const
+{
+    return Leading<char>();
+}
+
+void* ValueCell::GetPointer() const
+{
+    return Leading<void*>();
+}

@@ -1,0 +1,279 @@
+// LoadFigureTable: the header, then the stream of records, into a fresh drawing (open mode) or
+// into the open drawing's new symbol figure (merge mode).
+#include <cstring>
+
+#include "db/element.h"
+#include "db/figure_table.h"
+#include "db/font_record.h"
+#include "db/text_element.h"
+#include "db/text_string.h"
+#include "file/drawing_file.h"
+#include "file/element_records.h"
+#include "file/file_header.h"
+#include "file/file_messages.h"
+#include "file/insert_structure.h"
+#include "file/little_endian.h"
+#include "file/record_stream.h"
+#include "platform/kernel.h"
+#include "render/plot_scale.h"
+#include "settings/current_settings.h"
+
+using namespace drawing_file;
+
+namespace {
+
+class Loader {
+public:
+    Loader(FigureTable& table, LoadMode mode, RecordReader& reader)
+        : table_(table), mode_(mode), reader_(reader), fontOffset_(Settings().FontCount),
+          target_(table.CurrentFigure())
+    {
+    }
+
+    bool ReadAll()
+    {
+        if (!ReadHeader())
+            return false;
+        if (mode_ == LoadMode::Merge && !SelectFontTable())
+            return false;
+        while (const BYTE* code = reader_.Take(2)) {
+            const std::int16_t typeCode = GetInt16(code);
+            bool read = true;
+            if (typeCode == kFigureHeaderCode)
+                read = ReadFigureHeader();
+            else if (typeCode == kTableHeaderCode)
+                read = ReadTableHeader();
+            else if (typeCode == TypeCode::kFont)
+                read = ReadFont();
+            else if (const RecordKind* kind = FindRecordKind(typeCode))
+                read = ReadElement(*kind);
+            // Any other code is skipped: the next two bytes are the next type code.
+            if (!read)
+                return false;
+        }
+        // The stream ends where the file does; a read that failed on the way is no end.
+        return !reader_.ReadFailed();
+    }
+
+private:
+    bool ReadHeader()
+    {
+        const BYTE* bytes = reader_.Take(kHeaderSize);
+        FileHeader header;
+        if (!bytes || !DecodeHeader(bytes, header))
+            return false;
+        version_ = header.version;
+        if (mode_ == LoadMode::Open) {
+            SetPlotScale(header.plotScale);
+            table_.SetViewWindow(header.view[0], header.view[1], header.view[2], header.view[3]);
+            std::memcpy(table_.reservedReals, header.reserved, sizeof(header.reserved));
+        }
+        return true;
+    }
+
+    // A figure or table name: 9 bytes, or 7 in a version 1.00 file; the last byte is zeroed.
+    bool ReadName(char (&name)[kNameSize])
+    {
+        const std::size_t size = version_ == kVersion100 ? kOldNameSize : kNameSize;
+        const BYTE* bytes = reader_.Take(size);
+        if (!bytes)
+            return false;
+        std::memset(name, 0, sizeof(name));
+        std::memcpy(name, bytes, size - 1);
+        return true;
+    }
+
+    bool ReadFigureHeader()
+    {
+        char name[kNameSize];
+        if (!ReadName(name))
+            return false;
+        double x = 0;
+        double y = 0;
+        if (version_ != kVersion100) {
+            const BYTE* origin = reader_.Take(16);
+            if (!origin)
+                return false;
+            x = GetReal(origin);
+            y = GetReal(origin + 8);
+        }
+        const bool main = std::strcmp(name, kMainFigure) == 0;
+        if (mode_ == LoadMode::Merge && main) {
+            // The file's "MAIN" is the symbol: its elements go to the new figure, wherever
+            // the header comes in the file.
+            table_.SelectFigure(target_->name);
+            target_->origin = WorldPoint(x, y);
+            appending_ = true;
+            return true;
+        }
+        if (mode_ == LoadMode::Open && main && implicitMain_) {
+            // The elements before the first header were this file's "MAIN" elements.
+            implicitMain_ = false;
+            table_.SelectFigure(kMainFigure);
+            table_.CurrentFigure()->origin = WorldPoint(x, y);
+            appending_ = true;
+            return true;
+        }
+        if (table_.SelectFigure(name)) {
+            appending_ = false;   // the drawing's figure of that name wins
+            return true;
+        }
+        if (!table_.AddFigure(name, x, y)) {
+            table_.SelectFigure(kMainFigure);
+            return false;
+        }
+        appending_ = true;
+        return true;
+    }
+
+    bool ReadTableHeader()
+    {
+        char name[kNameSize];
+        if (!ReadName(name))
+            return false;
+        if (mode_ == LoadMode::Merge)
+            return true;   // the records go to the drawing's FONT table
+        // A table named twice gathers the records of both.
+        return table_.SelectTable(name) || table_.AddTable(name);
+    }
+
+    bool SelectFontTable()
+    {
+        return table_.SelectTable(kFontTable) || table_.AddTable(kFontTable);
+    }
+
+    bool ReadFont()
+    {
+        auto* font = new FontRecord(TypeCode::kFont, 0, nullptr);
+        if (!font || !font->ReadRecord())
+            return false;
+        if (mode_ == LoadMode::Merge)
+            font->fontNumber = static_cast<std::int16_t>(font->fontNumber + fontOffset_);
+        // Font records before any table header belong to the FONT table.
+        if (!table_.CurrentTable() && !SelectFontTable())
+            return false;
+        return table_.CurrentTable()->elements.Append(font) != 0;
+    }
+
+    bool ReadElement(const RecordKind& kind)
+    {
+        Element* element = NewBlankElement(kind.typeCode);
+        if (!element)
+            return false;
+        const bool read = element->ReadRecord() != 0;
+        auto* text = kind.typeCode == TypeCode::kText ? static_cast<TextElement*>(element) : nullptr;
+        if (read && text && mode_ == LoadMode::Merge)
+            text->fontNumber = static_cast<std::int16_t>(text->fontNumber + fontOffset_);
+        if (read && !table_.CurrentFigure() && mode_ == LoadMode::Open) {
+            // Elements before the first figure header: keep them in "MAIN", made for them.
+            if (!table_.AddFigure(kMainFigure, 0, 0)) {
+                DropText(text);
+                return false;
+            }
+            implicitMain_ = true;
+            appending_ = true;
+        }
+        if (!read || !appending_) {
+            DropText(text);
+            return read;
+        }
+        if (table_.CurrentFigure()->elements.Append(element))
+            return true;
+        DropText(text);
+        return false;
+    }
+
+    // A text that joins no figure gives its characters back at once.
+    static void DropText(TextElement* text)
+    {
+        if (text) {
+            TextString::Destroy(text->text);
+            text->text = nullptr;
+        }
+    }
+
+    FigureTable& table_;
+    LoadMode mode_;
+    RecordReader& reader_;
+    std::int16_t fontOffset_;
+    Figure* target_;   // merge mode: the new symbol figure
+    int version_ = kVersion110;
+    bool appending_ = true;
+    bool implicitMain_ = false;
+};
+
+Figure* LastFigure(const FigureTable& table)
+{
+    Figure* last = nullptr;
+    for (Figure* figure = table.FirstFigure(); figure; figure = figure->next)
+        last = figure;
+    return last;
+}
+
+// After a failed merge: the figures the file brought go again; the caller removes its own.
+void RemoveFiguresAfter(FigureTable& table, Figure* last)
+{
+    for (Figure* added = LastFigure(table); added && added != last; added = LastFigure(table)) {
+        char name[kNameSize];
+        std::memcpy(name, added->name, sizeof(name));
+        if (!table.SelectFigure(name) || table.CurrentFigure() != added)
+            return;   // an older figure answers to that name: leave the list as it is
+        table.DeleteCurrentFigure();
+    }
+}
+
+bool ReadFile(HFILE file, FigureTable& table, LoadMode mode)
+{
+    const LONG size = _llseek(file, 0, FILE_END);
+    if (size < 0 || _llseek(file, 0, FILE_BEGIN) != 0)
+        return false;
+    RecordReader reader(file, size);
+    OpenFileScope open(reader);
+    Loader loader(table, mode, reader);
+    return loader.ReadAll();
+}
+
+}  // namespace
+
+int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode mode)
+{
+    if (OpenRecordWriter() || OpenRecordReader()) {
+        ShowFileMessage(owner, kCannotOpen, path);
+        return 0;
+    }
+    const HFILE file = _lopen(path, OF_READ);
+    if (file == HFILE_ERROR) {
+        ShowFileMessage(owner, kCannotOpen, path);
+        return 0;
+    }
+    Figure* lastBefore = LastFigure(table);
+    Figure* target = table.CurrentFigure();
+    if (mode == LoadMode::Merge && !target) {
+        _lclose(file);
+        ShowFileMessage(owner, kCannotRead, path);
+        return 0;
+    }
+    bool loaded = ReadFile(file, table, mode);
+    _lclose(file);
+
+    if (loaded && mode == LoadMode::Open && !table.HasFigure(kMainFigure))
+        loaded = table.AddFigure(kMainFigure, 0, 0) != 0;   // the program always has its drawing
+    if (loaded) {
+        // Open mode makes an empty figure for every name an insert gives and no figure has;
+        // in merge mode the caller's nesting check reports them.
+        const MissingFigures missing =
+            mode == LoadMode::Open ? MissingFigures::AddEmpty : MissingFigures::Leave;
+        loaded = CheckInsertStructure(table, kFileNestingLimit, missing) == InsertStructure::Sound;
+    }
+    // Merge mode renumbers in every case, so that FontCount covers the records appended.
+    if ((loaded || mode == LoadMode::Merge) && !table.ConsolidateFonts())
+        loaded = false;
+    if (!loaded && mode == LoadMode::Merge)
+        RemoveFiguresAfter(table, lastBefore);
+    table.SelectFigure(kMainFigure);
+    if (!loaded) {
+        ShowFileMessage(owner, kCannotRead, path);
+        return 0;
+    }
+    return 1;
+}

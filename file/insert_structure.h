@@ -1,0 +1,15 @@
+// The check of a loaded drawing's inserts: no cycle and no nesting deeper than the program
+// handles, with missing figures optionally added as empty ones. Drawing, saving, searching and
+// copying follow inserts by name and rely on it.
+#pragma once
+
+class FigureTable;
+
+enum class InsertStructure { Sound, Cyclic, TooDeep, NoMemory };
+
+enum class MissingFigures { Leave, AddEmpty };
+
+// Walks every figure once (without touching the lists' cursors). With AddEmpty, a name that an
+// insert gives and no figure has becomes an empty figure at origin 0, 0 (the current figure is
+// then the last one added). `depthLimit` bounds the inserts below any figure.
+InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, MissingFigures missing);

@@ -1,0 +1,65 @@
+// A record's fields as values, in the order of its layout table: what the writer encodes, what
+// the reader decodes and what qmap-tool prints.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "file/record_layout.h"
+#include "platform/types.h"
+
+class StoredRecord;
+
+namespace drawing_file {
+
+// Only the members of the field's type are set: values are made for every record read or
+// written, so nothing is cleared that the field does not use.
+struct FieldValue {
+    std::int32_t integer;   // Int16 (sign-extended), UInt32 (its bits); a Text's length n
+    double real[2];         // Real; Point x and y
+    const char* bytes;      // Name: its 9 bytes; Text: the characters, zero-terminated
+    std::size_t length;     // Text: number of characters
+};
+
+// The fields of one record: the common part first for elements, then the kind's own.
+struct RecordValues {
+    const RecordKind* kind = nullptr;
+    std::size_t count = 0;
+    FieldValue fields[kMaxRecordFields];
+    LOGFONT logFont;               // the LogFont field's value
+    char text[kTextBufferSize];    // storage for a text's characters
+};
+
+// The layout rows of a kind in value order: the common part (for elements), then its own.
+inline std::size_t KindFieldCount(const RecordKind& kind)
+{
+    return (kind.element ? std::size(kElementCommonFields) : 0) + kind.fields.size();
+}
+
+inline const FieldLayout& KindField(const RecordKind& kind, std::size_t index)
+{
+    constexpr std::size_t common = std::size(kElementCommonFields);
+    if (!kind.element)
+        return kind.fields[index];
+    return index < common ? kElementCommonFields[index] : kind.fields[index - common];
+}
+
+// Fills `values` from a stored record of a kind with a file form; false for any other record.
+bool GetRecordValues(const StoredRecord& record, RecordValues& values);
+// Puts decoded values into a blank record of the values' kind; false when a text's characters
+// find no memory.
+bool SetRecordValues(StoredRecord& record, const RecordValues& values);
+
+// Bytes of the record with its type code, characters included.
+std::size_t EncodedRecordSize(const RecordValues& values);
+// Writes the whole record, type code first, into EncodedRecordSize bytes at `out`.
+void EncodeRecord(const RecordValues& values, BYTE* out);
+// Decodes the fixed part after the type code (kind.size - 2 bytes at `in`); a text's
+// characters are then added by SetTextCharacters.
+void DecodeRecordFields(const RecordKind& kind, const BYTE* in, RecordValues& values);
+// Takes a text record's n bytes (only the first `available` of them are given): the characters
+// up to the first zero byte, or all given bytes when none is zero; more than 128 characters
+// leave the text without characters.
+void SetTextCharacters(RecordValues& values, const BYTE* bytes, std::size_t available);
+
+}  // namespace drawing_file

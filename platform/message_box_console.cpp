@@ -1,0 +1,40 @@
+// Console message boxes: standard error instead of a window.
+#include "platform/message_box_console.h"
+
+#include <cstdio>
+
+#include "platform/dialog.h"
+
+namespace {
+
+bool console = false;
+
+struct RefusingAnswer {
+    UINT buttons;
+    int answer;
+};
+
+constexpr RefusingAnswer kRefusingAnswers[] = {
+    {MB_OK,               IDOK},
+    {MB_OKCANCEL,         IDCANCEL},
+    {MB_ABORTRETRYIGNORE, IDABORT},
+    {MB_YESNOCANCEL,      IDCANCEL},
+    {MB_YESNO,            IDNO},
+    {MB_RETRYCANCEL,      IDCANCEL},
+};
+
+}  // namespace
+
+void SetMessageBoxConsole(BOOL on) { console = on != FALSE; }
+
+BOOL MessageBoxConsole() { return console ? TRUE : FALSE; }
+
+int ConsoleMessageBox(const char* text, const char* caption, UINT type)
+{
+    std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text ? text : "");
+    std::fflush(stderr);
+    for (const RefusingAnswer& row : kRefusingAnswers)
+        if (row.buttons == (type & MB_TYPEMASK))
+            return row.answer;
+    return 0;
+}

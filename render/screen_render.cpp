@@ -1,0 +1,74 @@
+// Drawing on the main window and on other devices.
+#include "render/screen_render.h"
+
+#include "db/element.h"
+#include "db/figure_table.h"
+#include "db/screen_drawer.h"
+#include "geom/placement.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
+#include "render/current_device.h"
+#include "render/selected_object.h"
+
+namespace {
+
+HWND mainWindow = nullptr;
+
+} // namespace
+
+void InstallScreenRenderer(HWND window)
+{
+    mainWindow = window;
+    SetScreenDrawer(&DrawElementOnScreen);
+}
+
+void PaintDrawing(HWND window, FigureTable& table)
+{
+    // Only validates: the whole area is redrawn below, whatever part was invalid.
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+
+    const HDC device = GetDC(window);
+    if (device == nullptr)
+        return;
+    SetCurrentDevice(device);
+    RECT client;
+    GetClientRect(window, &client);
+    POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
+    DPtoLP(device, corners, 2);
+    {
+        const SelectedBrush white(device, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
+                                  Ownership::Stock);
+        Rectangle(device, corners[0].x, corners[0].y, corners[1].x, corners[1].y);
+    }
+    table.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
+    ReleaseDC(window, device);
+}
+
+void DrawSelection(HWND window, FigureTable& table)
+{
+    const HDC device = GetDC(window);
+    if (device == nullptr)
+        return;
+    DrawFigureOnDevice(device, table, kSelectionFigure, DrawMode::Normal);
+    ReleaseDC(window, device);
+}
+
+void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode)
+{
+    if (mainWindow == nullptr)
+        return;
+    const HDC device = GetDC(mainWindow);
+    if (device == nullptr)
+        return;
+    SetCurrentDevice(device);
+    element.Draw(table, Placement{}, mode);
+    ReleaseDC(mainWindow, device);
+}
+
+void DrawFigureOnDevice(HDC device, FigureTable& table, const char* figureName, DrawMode mode)
+{
+    SetCurrentDevice(device);
+    table.DrawFigure(figureName, Placement{}, mode);
+}

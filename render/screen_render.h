@@ -1,0 +1,26 @@
+// Drawing on the main window and on other devices: repainting the whole drawing, the
+// selection, one element drawn or erased.
+#pragma once
+
+#include "db/draw_mode.h"
+#include "platform/types.h"
+
+class Element;
+class FigureTable;
+
+// The frame calls this once, after the main window exists: DrawElementOnScreen then draws in
+// that window, and the database's element additions and edits reach the screen through it.
+void InstallScreenRenderer(HWND mainWindow);
+
+// Repaints the whole drawing area: validates the window, paints its client area white and
+// draws "MAIN" over it. Every element drawn widens the drawing extents.
+void PaintDrawing(HWND window, FigureTable& table);
+
+// Draws "SELECT"; its elements are selected, so they show in the selection colour.
+void DrawSelection(HWND window, FigureTable& table);
+
+// Draws or erases one element in the main window (nothing before InstallScreenRenderer).
+void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode);
+
+// Draws a figure on any device (a printer page, a memory or file device) as the current device.
+void DrawFigureOnDevice(HDC device, FigureTable& table, const char* figureName, DrawMode mode);

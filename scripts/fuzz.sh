@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Builds every fuzz target with clang, AddressSanitizer and UndefinedBehaviorSanitizer in
+# build-fuzz/ and runs each for a bounded time: scripts/fuzz.sh [seconds per target, default 60].
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+seconds="${1:-60}"
+build="$root/build-fuzz"
+
+# Seeds of each target; targets not listed start from an empty corpus.
+declare -A seeds=(
+  [drawing_reader_fuzz]="$root/tests/file/data"
+)
+
+# Warnings stay warnings here: the warning set is written for g++, and clang knows other flags.
+# Every library is instrumented for coverage, so that the fuzzer sees into the code it tests.
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQMAP_FUZZ=ON -DQMAP_SANITIZE=ON \
+  -DQMAP_BENCH=OFF -DQMAP_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+targets=()
+for source in "$root"/fuzz/*_fuzz.cpp; do
+  targets+=("$(basename "$source" .cpp)")
+done
+cmake --build "$build" -j6 --target "${targets[@]}"
+
+export QT_QPA_PLATFORM=offscreen
+for target in "${targets[@]}"; do
+  corpus="$build/corpus/$target"
+  mkdir -p "$corpus"
+  echo "== $target for ${seconds}s"
+  "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
+    -max_len=65536 "$corpus" ${seeds[$target]:+"${seeds[$target]}"} 2>"$build/$target.log" || {
+    tail -n 60 "$build/$target.log" >&2
+    echo "$target failed; its log is $build/$target.log" >&2
+    exit 1
+  }
+  tail -n 2 "$build/$target.log"
+done
