@@ -3,9 +3,33 @@
 // text, and is dismissed, so a test never hangs.
 #pragma once
 
+#include <deque>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/types.h"
+
+enum class SeenKind { MessageBox, Dialog, OpenFile, SaveFile };
+
+// A modal as the user saw it.
+struct SeenModal {
+    SeenKind kind = SeenKind::MessageBox;
+    std::string text;           // message box text; file dialog title
+    std::string caption;        // message box and dialog caption
+    UINT style = 0;             // message box style
+    DWORD flags = 0;            // file dialog OFN_ flags
+    std::string templateName;   // dialogs from resources
+    std::vector<std::string> filters;   // file dialogs: the type list, and the one preselected
+    std::string selectedFilter;
+    std::string directory;      // file dialogs: the folder shown, and the name proposed
+    std::string proposedName;
+    bool scripted = false;      // an expectation answered it
+};
+
+// The answer of a message box expectation when the user presses Esc instead of a button.
+constexpr int kPressEscape = -1;
 
 class ScriptedUser {
 public:
@@ -15,12 +39,59 @@ public:
     ScriptedUser(const ScriptedUser&) = delete;
     ScriptedUser& operator=(const ScriptedUser&) = delete;
 
+    // What the user does in a dialog, step by step, on its real controls.
+    class DialogScript {
+    public:
+        // Types into an edit field (replacing its text) so that it notifies as typing does.
+        DialogScript& Type(int id, const std::string& text);
+        // Clicks a push, radio or check button.
+        DialogScript& Click(int id);
+        DialogScript& PressEnter();
+        DialogScript& PressEscape();
+        // Reads a control's text or a button's check state into the test.
+        DialogScript& ReadText(int id, std::string* out);
+        DialogScript& ReadCheck(int id, UINT* out);
+        // Runs any check of the test on the dialog window.
+        DialogScript& Inspect(std::function<void(HWND dialog)> look);
+
+        struct Step {
+            std::string what;
+            std::function<void(HWND dialog)> act;
+        };
+        std::vector<Step> steps;
+    };
+
     // A message box with exactly this text and caption, and this icon and button set
     // (the MB_ICON* and MB_* type bits of the style); the user presses `answer` (IDYES, IDOK, ...).
     ScriptedUser& ExpectMessageBox(const std::string& text, const std::string& caption, UINT style,
                                    int answer);
 
+    // A dialog from the template of that name, or built in memory and showing that text in one
+    // of its controls (a prompt). When the steps leave it open, the next expectation may be a
+    // message box it shows and then another script for the same dialog; otherwise the test fails
+    // and the dialog is cancelled.
+    DialogScript& ExpectDialog(const std::string& templateNameOrText);
+    DialogScript& ExpectDialogWhere(const std::string& description, std::function<bool(HWND dialog)> matches);
+
+    // The Open or Save As dialog; the user chooses this path (a host path), or cancels.
+    ScriptedUser& ExpectOpenFile(const std::string& path);
+    ScriptedUser& ExpectSaveFile(const std::string& path);
+    ScriptedUser& ExpectOpenFileCancel();
+    ScriptedUser& ExpectSaveFileCancel();
+
     // How many expectations are still waiting.
     int Pending() const;
+    // Every modal shown while this user was active, in order.
+    const std::vector<SeenModal>& Seen() const;
+
+    struct Expectation;
+    class Observer;
+
+private:
+    std::deque<std::unique_ptr<Expectation>> expected_;
+    std::vector<SeenModal> seen_;
+    std::unique_ptr<Observer> observer_;
 };
-// The dialog and common-dialog expectations are declared below by the dialog family's own work.
+
+// Installed by the test main: a modal shown while no scripted user is active fails the test.
+void GuardUnscriptedModals();

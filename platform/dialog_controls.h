@@ -1,0 +1,41 @@
+// Inside the platform layer: the system's control classes (STATIC, EDIT, BUTTON) and the
+// dialog class, all windows made through RegisterWidgetClass.
+#pragma once
+
+#include <QString>
+
+#include "platform/types.h"
+
+class QWidget;
+
+constexpr const char* kDialogClassName = "#32770";
+
+// Registers the dialog class and the control classes once; true when they are available.
+bool EnsureDialogClasses();
+
+// The control tells its parent what happened (WM_COMMAND with its id and the code). Posted,
+// because Qt's input handlers only queue messages.
+void PostNotification(HWND control, UINT code);
+void SendNotification(HWND control, UINT code);
+
+// The Windows text of a control ("&" marks stay in it): what the control shows.
+QString ControlText(HWND control);
+void SetControlText(HWND control, const QString& text);   // notifies as the class does
+// WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH of every control class; true when handled.
+bool HandleTextMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+
+// The style the control was made with, kept on its widget by the class's factory.
+QWidget* KeepStyle(QWidget* widget, DWORD style);
+DWORD ControlStyle(HWND control);
+
+// The button classes' own check logic, for auto buttons when clicked.
+void ApplyAutoCheck(HWND button);
+
+LRESULT StaticControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+LRESULT EditControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateEditWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+LRESULT ButtonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateButtonWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateDialogWidget(HWND self, QWidget* parent, DWORD style, const char* text);

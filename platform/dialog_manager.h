@@ -1,0 +1,28 @@
+// Inside the platform layer: the dialog manager's record of each dialog it made.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/modal_loop.h"
+#include "platform/types.h"
+
+struct DialogState {
+    DLGPROC proc = nullptr;
+    std::string templateName;
+    std::vector<HWND> items;      // controls in template order
+    std::vector<DWORD> styles;    // their styles
+    int defaultId = 0;            // the default push button's id; 0: none
+    int baseWidth = 8;            // dialog base units: average character width and height
+    int baseHeight = 16;
+    bool modal = false;
+    ModalRun run;
+    int result = 0;
+};
+
+// The record of a dialog the manager made, or null.
+DialogState* DialogStateOf(HWND dialog);
+// The dialog that owns the control, or null.
+HWND DialogOfControl(HWND control);
+// The controls of the control's group: from the last WS_GROUP item up to the next one.
+std::vector<HWND> DialogGroupOf(HWND control);

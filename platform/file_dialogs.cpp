@@ -1,0 +1,197 @@
+// GetOpenFileName and GetSaveFileName: Qt's own (non-native) file dialog run through our modal
+// loop, with the checks of the OFN_ flags made here so that every question is our message box.
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <cstring>
+
+#include "platform/dialog.h"
+#include "platform/modal_loop.h"
+#include "platform/widget_window.h"
+#include "platform/window.h"
+
+namespace {
+
+DWORD lastError = 0;
+
+struct Filter {
+    QString description;
+    QStringList patterns;
+};
+
+// "Description\0*.A;*.B\0...\0\0" into its pairs; a description without a pattern is dropped.
+std::vector<Filter> ReadFilters(const char* list)
+{
+    std::vector<Filter> filters;
+    if (list == nullptr)
+        return filters;
+    while (*list != '\0') {
+        const char* description = list;
+        const char* pattern = description + std::strlen(description) + 1;
+        if (*pattern == '\0')
+            break;
+        filters.push_back({QString::fromLatin1(description),
+                           QString::fromLatin1(pattern).split(';', Qt::SkipEmptyParts)});
+        list = pattern + std::strlen(pattern) + 1;
+    }
+    return filters;
+}
+
+// Qt reads a filter's patterns from the parentheses at its end.
+QString QtFilter(const Filter& filter)
+{
+    return filter.description + " (" + filter.patterns.join(' ') + ")";
+}
+
+class FileDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    ModalRun run;
+};
+
+QString Title(const OPENFILENAME& record, bool save)
+{
+    if (record.lpstrTitle && *record.lpstrTitle)
+        return QString::fromLatin1(record.lpstrTitle);
+    return save ? QStringLiteral("Save As") : QStringLiteral("Open");
+}
+
+// One showing of the dialog: the chosen path, or empty on Cancel.
+QString AskForPath(const OPENFILENAME& record, bool save, QString& proposal, DWORD& filterIndex)
+{
+    const std::vector<Filter> filters = ReadFilters(record.lpstrFilter);
+    FileDialog dialog(nullptr);   // a Qt parent would be disabled with the owner
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setWindowTitle(Title(record, save));
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setFilter(QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot);   // not case-sensitive
+    QStringList qtFilters;
+    for (const Filter& filter : filters)
+        qtFilters << QtFilter(filter);
+    if (!qtFilters.isEmpty()) {
+        dialog.setNameFilters(qtFilters);
+        const DWORD index = filterIndex >= 1 && filterIndex <= qtFilters.size() ? filterIndex : 1;
+        dialog.selectNameFilter(qtFilters[index - 1]);
+    }
+    const QString initialDir = record.lpstrInitialDir && *record.lpstrInitialDir
+        ? QString::fromLatin1(record.lpstrInitialDir) : QDir::currentPath();
+    dialog.setDirectory(initialDir);
+    if (!proposal.isEmpty())
+        dialog.selectFile(proposal);
+    QObject::connect(&dialog, &QDialog::finished, &dialog, [&dialog] { FinishModal(dialog.run); });
+
+    ModalDescription modal;
+    modal.kind = save ? ModalKind::SaveFile : ModalKind::OpenFile;
+    modal.widget = &dialog;
+    modal.text = Title(record, save).toStdString();
+    modal.flags = record.Flags;
+    if (!RunModalLoop(dialog.run, modal) || dialog.result() != QDialog::Accepted)
+        return {};
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return {};
+    filterIndex = qtFilters.indexOf(dialog.selectedNameFilter()) + 1;
+    proposal = chosen.first();
+    return chosen.first();
+}
+
+// The default extension goes on a name without one.
+QString WithDefaultExtension(const QString& path, const char* extension)
+{
+    if (extension == nullptr || *extension == '\0' || !QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + "." + QString::fromLatin1(extension);
+}
+
+// The OFN_ checks; false sends the user back to the dialog (after saying why).
+bool Acceptable(const OPENFILENAME& record, const QString& path, bool save)
+{
+    const QFileInfo info(path);
+    const QByteArray shown = QDir::toNativeSeparators(path).toLatin1();
+    const char* caption = save ? "Save As" : "Open";
+    if ((record.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !info.absoluteDir().exists()) {
+        MessageBox(record.hwndOwner, (shown + "\nThe folder does not exist.\nCheck the path and try again.").constData(),
+                   caption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if ((record.Flags & OFN_FILEMUSTEXIST) && !info.isFile()) {
+        MessageBox(record.hwndOwner, (shown + "\nThe file does not exist.\nCheck the name and try again.").constData(),
+                   caption, MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (save && (record.Flags & OFN_OVERWRITEPROMPT) && info.exists()) {
+        return MessageBox(record.hwndOwner, (shown + " already exists.\nDo you want to replace it?").constData(),
+                          caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
+    }
+    return true;
+}
+
+BOOL RunFileDialog(OPENFILENAME* record, bool save)
+{
+    lastError = 0;
+    if (record == nullptr || record->lStructSize != sizeof(OPENFILENAME)) {
+        lastError = CDERR_STRUCTSIZE;
+        return FALSE;
+    }
+    if (record->lpstrFile == nullptr || record->nMaxFile == 0) {
+        lastError = CDERR_INITIALIZATION;
+        return FALSE;
+    }
+    const std::size_t proposedLength = strnlen(record->lpstrFile, record->nMaxFile);
+    QString proposal = QString::fromLatin1(record->lpstrFile, static_cast<int>(proposedLength));
+    DWORD filterIndex = record->nFilterIndex;
+    const bool ownerWasEnabled = record->hwndOwner && IsWindowEnabled(record->hwndOwner);
+    if (ownerWasEnabled)
+        EnableWindow(record->hwndOwner, FALSE);
+    QString path;
+    for (;;) {
+        path = AskForPath(*record, save, proposal, filterIndex);
+        if (path.isEmpty())
+            break;
+        path = WithDefaultExtension(path, record->lpstrDefExt);
+        proposal = path;
+        if (Acceptable(*record, path, save))
+            break;
+    }
+    if (ownerWasEnabled)
+        EnableWindow(record->hwndOwner, TRUE);
+    if (path.isEmpty())
+        return FALSE;
+
+    const QByteArray bytes = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toLatin1();
+    if (static_cast<DWORD>(bytes.size()) + 1 > record->nMaxFile) {
+        lastError = FNERR_BUFFERTOOSMALL;
+        return FALSE;
+    }
+    std::memcpy(record->lpstrFile, bytes.constData(), bytes.size() + 1);
+    const int slash = bytes.lastIndexOf('/');
+    record->nFileOffset = static_cast<UINT>(slash + 1);
+    const int dot = bytes.lastIndexOf('.');
+    record->nFileExtension = dot > slash ? static_cast<UINT>(dot + 1) : 0;
+    record->nFilterIndex = filterIndex;
+    if (record->lpstrFileTitle && record->nMaxFileTitle > 0) {
+        const QByteArray name = bytes.mid(slash + 1).left(record->nMaxFileTitle - 1);
+        std::memcpy(record->lpstrFileTitle, name.constData(), name.size());
+        record->lpstrFileTitle[name.size()] = '\0';
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+BOOL GetOpenFileName(OPENFILENAME* record)
+{
+    return RunFileDialog(record, false);
+}
+
+BOOL GetSaveFileName(OPENFILENAME* record)
+{
+    return RunFileDialog(record, true);
+}
+
+DWORD CommDlgExtendedError()
+{
+    return lastError;
+}

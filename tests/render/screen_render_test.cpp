@@ -1,0 +1,155 @@
+// Repainting the window, drawing elements on screen through the database's hook, and Zoom
+// Extents.
+#include <gtest/gtest.h>
+
+#include "db/circle_element.h"
+#include "db/figure_table.h"
+#include "db/line_element.h"
+#include "db/point_element.h"
+#include "db/storage_arena.h"
+#include "geom/view.h"
+#include "geom/view_device.h"
+#include "platform/gdi.h"
+#include "platform/program.h"
+#include "platform/testing_trace.h"
+#include "platform/window.h"
+#include "render/screen_render.h"
+#include "render/zoom_to_extents.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+constexpr int kWidth = 300;
+constexpr int kHeight = 200;
+
+HWND CreateDrawingWindow()
+{
+    static const WORD atom = [] {
+        WNDCLASS c;
+        c.style = CS_OWNDC;
+        c.lpfnWndProc = DefWindowProc;
+        c.hInstance = ProgramInstance();
+        c.lpszClassName = "RenderSurface";
+        return RegisterClass(&c);
+    }();
+    EXPECT_NE(atom, 0);
+    HWND window = CreateWindow("RenderSurface", "Drawing", WS_OVERLAPPEDWINDOW, 0, 0, kWidth,
+                               kHeight, nullptr, nullptr, ProgramInstance());
+    EXPECT_NE(window, nullptr);
+    return window;
+}
+
+} // namespace
+
+class ScreenRenderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(StorageArena::Instance().Initialise(51200, 100), 1);
+        ASSERT_EQ(table.AddTable(kFontTable), 1);
+        ASSERT_EQ(table.AddFigure(kMainFigure, 0.0, 0.0), 1);
+        window = CreateDrawingWindow();
+        RECT client;
+        GetClientRect(window, &client);
+        const HDC dc = GetDC(window);
+        ResizeView(dc, client.right, client.bottom);
+        ReleaseDC(window, dc);
+        SetView(0.0, 0.0, 8.5, 11.0);
+        ResetExtents();
+        ClearViewHistory();
+    }
+
+    void TearDown() override { DestroyWindow(window); }
+
+    // Each repaint starts with one white rectangle over the client area.
+    static int Repaints(const DeviceTrace& trace)
+    {
+        int count = 0;
+        for (const GdiCall& call : trace.Calls(GdiOp::Rectangle))
+            count += call.brushStyle == BS_SOLID && call.brushColor == RGB(255, 255, 255);
+        return count;
+    }
+
+    FigureTable table;
+    HWND window = nullptr;
+};
+
+TEST_F(ScreenRenderTest, PaintDrawingWhitensTheClientAreaThenDrawsMain)
+{
+    table.FindFigure(kMainFigure)->elements.Append(
+        new LineElement(TypeCode::kLine, 0, RGB(0, 0, 255), 1.0, 1.0, 0, 0.0, 5.0, 5.0));
+    DeviceTrace trace(nullptr);
+    PaintDrawing(window, table);
+    ASSERT_EQ(trace.Calls().size(), 3u);
+    EXPECT_EQ(trace.Calls()[0].op, GdiOp::Rectangle);
+    EXPECT_EQ(trace.Calls()[2].op, GdiOp::LineTo);
+    EXPECT_EQ(trace.Calls()[2].penColor, RGB(0, 0, 255));
+    RECT update;
+    EXPECT_FALSE(GetUpdateRect(window, &update, FALSE));
+}
+
+TEST_F(ScreenRenderTest, DrawSelectionDrawsTheSelectedElementsInTheSelectionColour)
+{
+    auto* line = new LineElement(TypeCode::kLine, 0, RGB(0, 0, 255), 1.0, 1.0, 0, 0.0, 5.0, 5.0);
+    table.FindFigure(kMainFigure)->elements.Append(line);
+    auto* selection = new Figure(kSelectionFigure, 0.0, 0.0);
+    selection->elements.Append(line);
+    line->SetSelected();
+    table.SetSelection(selection);
+    DeviceTrace trace(nullptr);
+    DrawSelection(window, table);
+    const auto lines = trace.Calls(GdiOp::LineTo);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].penColor, Settings().SelectionColor);
+}
+
+TEST_F(ScreenRenderTest, ElementsAddedToTheDrawingShowThroughTheInstalledRenderer)
+{
+    InstallScreenRenderer(window);
+    DeviceTrace trace(nullptr);
+    ASSERT_EQ(table.AddPoint(0, RGB(255, 0, 0), 2.0, 2.0, 4, 0.5), 1);
+    const auto boxes = trace.Calls(GdiOp::Rectangle);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].penColor, RGB(255, 0, 0));
+    const Box extents = GetExtents();
+    EXPECT_EQ(extents.minX, 2.0);
+    EXPECT_EQ(extents.maxY, 2.0);
+}
+
+TEST_F(ScreenRenderTest, ZoomToExtentsOnAnEmptyDrawingPopsTheViewOnce)
+{
+    SetView(0.0, 0.0, 100.0, 100.0);
+    const Box before = GetView();
+    PushView();
+    SetView(5.0, 5.0, 6.0, 6.0);
+    DeviceTrace trace(nullptr);
+    ZoomToExtents(window, table);
+    EXPECT_EQ(Repaints(trace), 1);
+    EXPECT_EQ(GetView(), before);
+    EXPECT_FALSE(HasPreviousView());
+}
+
+TEST_F(ScreenRenderTest, ZoomToExtentsFitsTheDrawingAndRepaintsOnceWhenAlreadyFitted)
+{
+    Figure* main = table.FindFigure(kMainFigure);
+    main->elements.Append(new LineElement(TypeCode::kLine, 0, 0, 10.0, 20.0, 0, 0.0, 30.0, 25.0));
+    main->elements.Append(new CircleElement(TypeCode::kCircle, 0, 0, 40.0, 30.0, 0, 0.0, 5.0));
+    main->elements.Append(new PointElement(TypeCode::kPoint, 0, 0, 12.0, 40.0, 1, 1.0));
+    PushView();
+    {
+        DeviceTrace trace(nullptr);
+        ZoomToExtents(window, table);
+        EXPECT_EQ(Repaints(trace), 2);
+    }
+    const Box fitted = GetView();
+    EXPECT_EQ(fitted.minX, 10.0);
+    EXPECT_EQ(fitted.minY, 20.0);
+    EXPECT_TRUE(fitted.maxX >= 45.0 && fitted.maxY >= 40.0);
+    EXPECT_TRUE(fitted.maxX - 45.0 < 1e-9 || fitted.maxY - 40.0 < 1e-9);   // one side fits tight
+    {
+        DeviceTrace trace(nullptr);
+        ZoomToExtents(window, table);
+        EXPECT_EQ(Repaints(trace), 1);
+    }
+    EXPECT_EQ(GetView(), fitted);
+}
