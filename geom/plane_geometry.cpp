@@ -31,8 +31,17 @@ double NormalizeAngle(double angle)
 {
     const double turn = 2.0 * Pi();
     const double normalised = angle - std::floor(angle / turn) * turn;
-    // A tiny negative angle rounds up to a whole turn, which is outside the range.
-    return normalised < turn ? normalised : 0.0;
+    if (normalised >= 0.0 && normalised < turn)
+        return normalised;
+    // Out of range: a tiny negative angle rounds up to a whole turn, and angles of huge
+    // magnitude (read from files as stored) lose the formula's precision. The remainder is
+    // exact; what has no angle at all becomes 0.
+    if (!std::isfinite(angle))
+        return 0.0;
+    double remainder = std::fmod(angle, turn);
+    if (remainder < 0.0)
+        remainder += turn;
+    return remainder < turn ? remainder : 0.0;
 }
 
 double Distance(WorldPoint p, WorldPoint q)

@@ -1,6 +1,8 @@
 // Dialog family: message boxes, the dialog manager, common dialogs.
 #pragma once
 
+#include <span>
+
 #include "platform/types.h"
 #include "platform/window.h"
 
@@ -33,9 +35,9 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // Modal; the owner is disabled meanwhile. Answers the button pressed, or 0 when it cannot be shown.
+// Esc answers IDCANCEL where there is a Cancel button, IDOK on a box with OK alone, and is
+// ignored otherwise.
 int MessageBox(HWND owner, const char* text, const char* caption, UINT type);
-
-
 
 // ---- Dialog templates --------------------------------------------------------------------
 constexpr DWORD DS_ABSALIGN = 0x0001;
@@ -60,8 +62,7 @@ struct DialogResource {
     const char* caption;
     DWORD style;
     int x, y, cx, cy;
-    const DialogItem* items;
-    int itemCount;
+    std::span<const DialogItem> items;
     const char* className = "";   // empty: the system's dialog class
     const char* fontFace = "";    // with DS_SETFONT: face and size of the dialog's font
     int pointSize = 0;

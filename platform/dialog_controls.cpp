@@ -28,8 +28,6 @@ constexpr WidgetClassRow kClasses[] = {
     {"BUTTON",         ButtonControlProc, CreateButtonWidget},
 };
 
-constexpr const char* kTextProperty = "qmapWindowText";
-
 LPARAM NotificationParam(HWND control, UINT code)
 {
     return MAKELONG(WindowHandleNumber(control), code);
@@ -47,6 +45,11 @@ bool EnsureDialogClasses()
     }();
     return registered;
 }
+
+namespace {
+// The system classes exist before the program makes its first window ("static" panes too).
+const bool systemClassesRegistered = EnsureDialogClasses();
+}  // namespace
 
 void PostNotification(HWND control, UINT code)
 {
@@ -115,22 +118,28 @@ QString ControlText(HWND control)
     if (const auto* group = qobject_cast<const QGroupBox*>(WindowWidget(control)))
         return group->title();
     if (const auto* label = qobject_cast<const QLabel*>(WindowWidget(control)))
-        return label->property(kTextProperty).toString();
+        return label->property(kWindowTextProperty).toString();
     return {};
 }
 
 void SetControlText(HWND control, const QString& text)
 {
     QWidget* widget = WindowWidget(control);
+    ShowControlText(widget, text);
+    if (qobject_cast<QLineEdit*>(widget))
+        SendNotification(control, EN_CHANGE);   // the program's own change notifies too
+}
+
+void ShowControlText(QWidget* widget, const QString& text)
+{
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text.left(edit->maxLength()));
-        SendNotification(control, EN_CHANGE);   // the program's own change notifies too
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {
         group->setTitle(text);
     } else if (auto* label = qobject_cast<QLabel*>(widget)) {
-        label->setProperty(kTextProperty, text);
+        label->setProperty(kWindowTextProperty, text);
         // A single '&' marks a mnemonic and is not shown; "&&" shows one '&'.
         QString shown;
         for (int i = 0; i < text.size(); ++i) {

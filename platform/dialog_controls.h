@@ -9,6 +9,8 @@
 class QWidget;
 
 constexpr const char* kDialogClassName = "#32770";
+// Where a static control keeps its Windows text (its label shows it without the '&' marks).
+constexpr const char* kWindowTextProperty = "qmapWindowText";
 
 // Registers the dialog class and the control classes once; true when they are available.
 bool EnsureDialogClasses();
@@ -21,6 +23,7 @@ void SendNotification(HWND control, UINT code);
 // The Windows text of a control ("&" marks stay in it): what the control shows.
 QString ControlText(HWND control);
 void SetControlText(HWND control, const QString& text);   // notifies as the class does
+void ShowControlText(QWidget* widget, const QString& text);   // the widget's part of it
 // WM_SETTEXT, WM_GETTEXT and WM_GETTEXTLENGTH of every control class; true when handled.
 bool HandleTextMessage(HWND control, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 

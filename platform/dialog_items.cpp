@@ -84,8 +84,8 @@ void MapDialogRect(HWND dialog, RECT* rect)
     const DialogState* state = DialogStateOf(dialog);
     if (state == nullptr || rect == nullptr)
         return;
-    rect->left = rect->left * state->baseWidth / 4;
-    rect->right = rect->right * state->baseWidth / 4;
-    rect->top = rect->top * state->baseHeight / 8;
-    rect->bottom = rect->bottom * state->baseHeight / 8;
+    rect->left = DialogUnitsX(*state, rect->left);
+    rect->right = DialogUnitsX(*state, rect->right);
+    rect->top = DialogUnitsY(*state, rect->top);
+    rect->bottom = DialogUnitsY(*state, rect->bottom);
 }

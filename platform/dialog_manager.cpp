@@ -81,10 +81,17 @@ void SetBaseUnits(DialogState& state, const QFont& font)
     state.baseHeight = metrics.height();
 }
 
+int MulDivRounded(int value, int numerator, int denominator)
+{
+    const long long product = static_cast<long long>(value) * numerator;
+    return static_cast<int>((product + (product < 0 ? -denominator : denominator) / 2) / denominator);
+}
+
+// Position and size are each converted on their own, so a size does not depend on its place.
 RECT ToPixels(const DialogState& state, int x, int y, int cx, int cy)
 {
-    return {x * state.baseWidth / 4, y * state.baseHeight / 8, (x + cx) * state.baseWidth / 4,
-            (y + cy) * state.baseHeight / 8};
+    const int left = DialogUnitsX(state, x), top = DialogUnitsY(state, y);
+    return {left, top, left + DialogUnitsX(state, cx), top + DialogUnitsY(state, cy)};
 }
 
 HWND FirstTabStop(const DialogState& state)
@@ -114,7 +121,15 @@ HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, D
     const QFont font = DialogFont(dialog);
     SetBaseUnits(*state, font);
 
-    const RECT frame = ToPixels(*state, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    // The position counts from the owner's client area unless the template says the screen.
+    RECT frame = ToPixels(*state, dialog.x, dialog.y, dialog.cx, dialog.cy);
+    POINT origin;
+    if (owner && !(dialog.style & DS_ABSALIGN) && ClientToScreen(owner, &origin)) {
+        frame.left += origin.x;
+        frame.right += origin.x;
+        frame.top += origin.y;
+        frame.bottom += origin.y;
+    }
     const char* className = dialog.className.empty() ? kDialogClassName : dialog.className.c_str();
     const DWORD style = (dialog.style & ~(WS_VISIBLE | WS_CHILD)) | WS_POPUP;
     HWND window = CreateWindow(className, dialog.caption.c_str(), style, frame.left, frame.top,
@@ -192,6 +207,16 @@ std::optional<DialogTemplate> TemplateFromBlock(HGLOBAL block)
 }
 
 }  // namespace
+
+int DialogUnitsX(const DialogState& state, int x)
+{
+    return MulDivRounded(x, state.baseWidth, 4);
+}
+
+int DialogUnitsY(const DialogState& state, int y)
+{
+    return MulDivRounded(y, state.baseHeight, 8);
+}
 
 DialogState* DialogStateOf(HWND dialog)
 {

@@ -20,6 +20,10 @@ struct DialogState {
     int result = 0;
 };
 
+// Dialog units to pixels, rounded: x × base width / 4, y × base height / 8.
+int DialogUnitsX(const DialogState& state, int x);
+int DialogUnitsY(const DialogState& state, int y);
+
 // The record of a dialog the manager made, or null.
 DialogState* DialogStateOf(HWND dialog);
 // The dialog that owns the control, or null.

@@ -27,8 +27,8 @@ const DialogResource* FindDialogResource(const char* name)
 
 bool RegisterDialogResource(const DialogResource& resource)
 {
-    if (resource.name == nullptr || resource.name[0] == '\0' || resource.itemCount < 0
-        || (resource.itemCount > 0 && resource.items == nullptr) || FindDialogResource(resource.name))
+    if (resource.name == nullptr || resource.name[0] == '\0' || resource.items.size() > 255
+        || FindDialogResource(resource.name))
         return false;
     Registry().push_back(&resource);
     return true;
@@ -48,8 +48,7 @@ DialogTemplate TemplateFromResource(const DialogResource& resource)
     dialog.caption = text(resource.caption);
     dialog.pointSize = resource.pointSize;
     dialog.fontFace = text(resource.fontFace);
-    for (int i = 0; i < resource.itemCount; ++i) {
-        const DialogItem& item = resource.items[i];
+    for (const DialogItem& item : resource.items) {
         dialog.items.push_back({text(item.className), item.id, text(item.text), item.style,
                                 item.x, item.y, item.cx, item.cy});
     }

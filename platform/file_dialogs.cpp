@@ -37,10 +37,16 @@ std::vector<Filter> ReadFilters(const char* list)
     return filters;
 }
 
-// Qt reads a filter's patterns from the parentheses at its end.
+// Qt reads a filter's patterns from the parentheses at its end; a description that already
+// ends with its patterns ("Drawing File (*.QM1)") is shown as it is.
 QString QtFilter(const Filter& filter)
 {
-    return filter.description + " (" + filter.patterns.join(' ') + ")";
+    const QString patterns = "(" + filter.patterns.join(' ') + ")";
+    QString description = filter.description;
+    description.replace(';', ' ');
+    if (description.endsWith(patterns, Qt::CaseInsensitive))
+        return description;
+    return filter.description + " " + patterns;
 }
 
 class FileDialog : public QFileDialog {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "platform/dialog.h"
+#include "platform/message_box_console.h"
 #include "platform/modal_loop.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
@@ -106,6 +107,8 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
     const ButtonSet* set = FindButtonSet(type);
     if (set == nullptr)
         return 0;
+    if (MessageBoxConsole())
+        return ConsoleMessageBox(text, caption, type);   // no window: standard error
     // No Qt parent: disabling the owner would disable the box with it.
     WindowsMessageBox box(nullptr);
     box.setWindowTitle(QString::fromLatin1(caption ? caption : "Error"));

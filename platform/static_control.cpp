@@ -3,9 +3,11 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
+#include "platform/icon_image.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
 #include "platform/window_surface.h"
@@ -63,6 +65,15 @@ QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char*
     if (ShapeOf(style))
         return KeepStyle(CreateSurfaceWidget(self, parent), style);
     auto* label = new QLabel(parent);
+    label->setFocusPolicy(Qt::NoFocus);
+    KeepStyle(label, style);
+    if ((style & SS_TYPEMASK) == SS_ICON) {
+        // The text names the icon resource; the control shows its picture.
+        if (const QImage* picture = IconImage(LoadIcon(nullptr, text ? text : "")))
+            label->setPixmap(QPixmap::fromImage(*picture));
+        label->setProperty(kWindowTextProperty, QString::fromLatin1(text ? text : ""));
+        return label;
+    }
     label->setProperty("qmapNoPrefix", (style & SS_NOPREFIX) != 0);
     switch (style & SS_TYPEMASK) {
     case SS_CENTER: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
@@ -70,9 +81,7 @@ QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char*
     default: label->setAlignment(Qt::AlignLeft | Qt::AlignTop); break;
     }
     label->setWordWrap((style & SS_TYPEMASK) <= SS_RIGHT);
-    label->setFocusPolicy(Qt::NoFocus);
-    KeepStyle(label, style);
-    SetControlText(self, QString::fromLatin1(text ? text : ""));
+    ShowControlText(label, QString::fromLatin1(text ? text : ""));
     return label;
 }
 

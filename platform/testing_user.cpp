@@ -308,7 +308,11 @@ private:
                 files->reject();
                 return;
             }
-            files->selectFile(QString::fromStdString(path));
+            // The user writes the path into the name field and confirms.
+            if (auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name->setText(QString::fromStdString(path));
+            else
+                files->selectFile(QString::fromStdString(path));
             static_cast<QDialog*>(files)->accept();
         });
     }
@@ -377,7 +381,9 @@ Script& Script::Click(int id)
             ADD_FAILURE() << "Click: control " << id << " is no button";
             return;
         }
-        QTest::mouseClick(button, Qt::LeftButton);
+        // As a click does: the button takes the focus, then it is pressed and released.
+        button->setFocus(Qt::MouseFocusReason);
+        button->click();
     }});
     return *this;
 }

@@ -66,10 +66,12 @@ public:
     ScriptedUser& ExpectMessageBox(const std::string& text, const std::string& caption, UINT style,
                                    int answer);
 
-    // A dialog from the template of that name, or built in memory and showing that text in one
-    // of its controls (a prompt). When the steps leave it open, the next expectation may be a
-    // message box it shows and then another script for the same dialog; otherwise the test fails
-    // and the dialog is cancelled.
+    // A dialog from the template of that name (case-insensitive), or one built in memory that
+    // shows this text in one of its controls or its caption (a prompt). The steps run one at a
+    // time, each once everything the last one caused has been dispatched. A message box the
+    // dialog shows meanwhile takes the next expectation; when the steps are done and the dialog
+    // is still up, a further script for it carries on; otherwise the test fails and the dialog
+    // is cancelled (ended by force if its procedure ignores Cancel).
     DialogScript& ExpectDialog(const std::string& templateNameOrText);
     DialogScript& ExpectDialogWhere(const std::string& description, std::function<bool(HWND dialog)> matches);
 

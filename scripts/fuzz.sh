@@ -11,16 +11,14 @@ declare -A seeds=(
   [drawing_reader_fuzz]="$root/tests/file/data"
 )
 
-# Warnings stay warnings here: the warning set is written for g++, and clang knows other flags.
-# Every library is instrumented for coverage, so that the fuzzer sees into the code it tests.
+# Warnings stay warnings here: the warning set is tuned for g++, and clang warns of other things.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQMAP_FUZZ=ON -DQMAP_SANITIZE=ON \
-  -DQMAP_BENCH=OFF -DQMAP_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link" >/dev/null
+  -DQMAP_BENCH=OFF -DQMAP_WERROR=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 targets=()
 for source in "$root"/fuzz/*_fuzz.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
-cmake --build "$build" -j6 --target "${targets[@]}"
+cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 for target in "${targets[@]}"; do
@@ -28,9 +26,9 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   echo "== $target for ${seconds}s"
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-    -max_len=65536 "$corpus" ${seeds[$target]:+"${seeds[$target]}"} 2>"$build/$target.log" || {
+    -max_len=65536 -artifact_prefix="$build/" "$corpus" ${seeds[$target]:+"${seeds[$target]}"} 2>"$build/$target.log" || {
     tail -n 60 "$build/$target.log" >&2
-    echo "$target failed; its log is $build/$target.log" >&2
+    echo "$target failed; its log is $build/$target.log, the input that failed is in $build/" >&2
     exit 1
   }
   tail -n 2 "$build/$target.log"

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 
 #include "geom/arcs.h"
@@ -68,6 +69,22 @@ TEST(Angles, ConversionsAndNormalisation)
         EXPECT_GE(normalised, 0.0) << c.angle;
         EXPECT_LT(normalised, 2 * pi) << c.angle;
     }
+}
+
+TEST(Angles, AnglesStoredInFilesOfAnyMagnitudeStayInRange)
+{
+    // Files keep angles as stored; a huge or missing angle must still give a usable one.
+    const double angles[] = {1.1e74, -3.3e300, 1e17, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()};
+    for (const double angle : angles) {
+        const double normalised = NormalizeAngle(angle);
+        EXPECT_GE(normalised, 0.0) << angle;
+        EXPECT_LT(normalised, 2 * pi) << angle;
+    }
+    const Box box = ArcExtents(0, 0, 1, 1.1e74, -1.1e74);
+    EXPECT_LE(box.minX, box.maxX);
+    EXPECT_LE(box.minY, box.maxY);
 }
 
 TEST(Angles, DirectionAngle)

@@ -46,12 +46,16 @@ TEST_F(RenderTest, HugeCirclesAndArcsDrawTheirVisibleParts)
     // The right half of the same kind of arc lies far off to the right: nothing of it shows.
     Add<ArcElement>(kMainFigure, TypeCode::kArc, std::int16_t{0}, kBlack, 1e6 + 150.0, 100.0, std::int16_t{0}, 0.0,
                     3.0 * Pi() / 2.0, Pi() / 2.0, 1e6);
+    // A right half that runs through angle 0 (from 3π/2 to π/2) and shows at x = 170.
+    Add<ArcElement>(kMainFigure, TypeCode::kArc, std::int16_t{0}, kBlack, -1e6 + 170.0, 100.0, std::int16_t{0}, 0.0,
+                    3.0 * Pi() / 2.0, Pi() / 2.0, 1e6);
     DrawMain();
     ExpectAllIn16Bits(trace->Calls());
     for (const int y : {0, 70, 140, 199}) {
         EXPECT_TRUE(IsInk(100, y)) << y;
         EXPECT_TRUE(IsInk(40, y)) << y;
         EXPECT_FALSE(IsInk(150, y)) << y;
+        EXPECT_TRUE(IsInkNear(170, y)) << y;
     }
 }
 

@@ -1,0 +1,127 @@
+// Saving and loading drawings of mixed elements, against a plain sequential read of the same
+// file from the page cache as the yardstick.
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "db/arc_element.h"
+#include "db/circle_element.h"
+#include "db/figure_table.h"
+#include "db/insert_element.h"
+#include "db/line_element.h"
+#include "db/point_element.h"
+#include "db/storage_arena.h"
+#include "db/text_element.h"
+#include "db/text_string.h"
+#include "file/drawing_file.h"
+#include "platform/message_box_console.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+std::string BenchPath(long elements)
+{
+    return (std::filesystem::temp_directory_path() / ("qmap-bench-" + std::to_string(elements) + ".qm1")).string();
+}
+
+// Enough 64511-byte blocks for the largest drawing of the benchmark.
+void FreshArena()
+{
+    TextString::DestroyAll();
+    StorageArena::Instance().Initialise(StorageArena::kMaxBlockSize, 4000);
+}
+
+// Lines, arcs, circles, points, texts and inserts in turn, inserting one small symbol.
+std::unique_ptr<FigureTable> MixedDrawing(long elements)
+{
+    FreshArena();
+    auto table = std::make_unique<FigureTable>();
+    table->AddTable(kFontTable);
+    table->AddFigure("SYM", 0, 0);
+    table->CurrentFigure()->elements.Append(new CircleElement(6, 0, 0, 0, 0, 0, 0, 1));
+    table->AddFigure(kMainFigure, 0, 0);
+    RecordList& list = table->CurrentFigure()->elements;
+    for (long i = 0; i < elements; ++i) {
+        const double x = static_cast<double>(i);
+        Element* element = nullptr;
+        switch (i % 6) {
+        case 0: element = new LineElement(1, 0, 0, x, 0, 0, 0, x + 1, 1); break;
+        case 1: element = new ArcElement(2, 0, 0, x, 0, 0, 0, 0, 1, 2); break;
+        case 2: element = new CircleElement(6, 0, 0, x, 0, 0, 0, 2); break;
+        case 3: element = new PointElement(7, 0, 0, x, 0, 1, 1); break;
+        case 4: element = new TextElement(8, 0, 0, x, 0, 0, 0.2, 0, 0, 0, "Label 42"); break;
+        default: element = new InsertElement(3, 0, 0, x, 0, "SYM", 0, 0); break;
+        }
+        list.Append(element);
+    }
+    return table;
+}
+
+long FileSize(const std::string& path) { return static_cast<long>(std::filesystem::file_size(path)); }
+
+void BM_SaveDrawing(benchmark::State& state)
+{
+    SetMessageBoxConsole(TRUE);
+    const std::string path = BenchPath(state.range(0));
+    auto table = MixedDrawing(state.range(0));
+    for (auto _ : state)
+        if (!SaveFigureTable(nullptr, path.c_str(), *table))
+            state.SkipWithError("save failed");
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_LoadDrawing(benchmark::State& state)
+{
+    SetMessageBoxConsole(TRUE);
+    const std::string path = BenchPath(state.range(0));
+    {
+        auto table = MixedDrawing(state.range(0));
+        SaveFigureTable(nullptr, path.c_str(), *table);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        FreshArena();
+        auto table = std::make_unique<FigureTable>();
+        Settings().FontCount = 0;
+        state.ResumeTiming();
+        if (!LoadFigureTable(nullptr, path.c_str(), *table, LoadMode::Open))
+            state.SkipWithError("load failed");
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The yardstick: the same file read front to back in 64 KiB pieces, from the page cache.
+void BM_SequentialRead(benchmark::State& state)
+{
+    const std::string path = BenchPath(state.range(0));
+    if (!std::filesystem::exists(path)) {
+        auto table = MixedDrawing(state.range(0));
+        SaveFigureTable(nullptr, path.c_str(), *table);
+    }
+    static char buffer[65536];
+    for (auto _ : state) {
+        const int file = open(path.c_str(), O_RDONLY);
+        long total = 0;
+        for (ssize_t got; (got = read(file, buffer, sizeof(buffer))) > 0;)
+            total += got;
+        close(file);
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
+}
+
+BENCHMARK(BM_SaveDrawing)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDrawing)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SequentialRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,143 @@
+// Open and Save As: the filter list, the default extension, the OFN_ checks with their own
+// questions, Cancel, and a path that does not fit the caller's buffer.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/testing.h"
+
+namespace {
+
+constexpr char kFilter[] = "Drawing File (*.QM1)\0*.QM1\0Symbol File (*.SYM)\0*.SYM\0"
+                           "MURF Drawing File (*.DWG)\0*.DWG\0All Files (*.*)\0*.*\0";
+
+// A fresh folder holding one drawing, "plan.qm1".
+struct Folder {
+    Folder()
+    {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = std::filesystem::temp_directory_path() / ("qmap-file-dialogs-" + std::string(test->name()));
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        std::ofstream(dir / "plan.qm1") << "x";
+    }
+    ~Folder() { std::filesystem::remove_all(dir); }
+    std::string Path(const char* name) const { return (dir / name).string(); }
+    std::filesystem::path dir;
+};
+
+OPENFILENAME Record(char* buffer, DWORD size, DWORD flags)
+{
+    OPENFILENAME record;
+    record.lpstrFilter = kFilter;
+    record.nFilterIndex = 1;
+    record.lpstrFile = buffer;
+    record.nMaxFile = size;
+    record.Flags = flags;
+    return record;
+}
+
+}  // namespace
+
+TEST(FileDialogs, OpenShowsTheFiltersAndAnswersTheChosenPath)
+{
+    Folder folder;
+    char path[256] = "";
+    OPENFILENAME record = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+    const std::string initial = folder.dir.string();
+    record.lpstrInitialDir = initial.c_str();
+    ScriptedUser user;
+    user.ExpectOpenFile(folder.Path("plan.qm1"));
+    ASSERT_TRUE(GetOpenFileName(&record));
+    EXPECT_EQ(std::string(path), folder.Path("plan.qm1"));
+    EXPECT_EQ(std::string(path + record.nFileOffset), "plan.qm1");
+    EXPECT_EQ(std::string(path + record.nFileExtension), "qm1");
+    EXPECT_EQ(record.nFilterIndex, 1u);
+    ASSERT_EQ(user.Seen().size(), 1u);
+    const SeenModal& seen = user.Seen()[0];
+    EXPECT_EQ(seen.kind, SeenKind::OpenFile);
+    ASSERT_EQ(seen.filters.size(), 4u);
+    EXPECT_EQ(seen.filters[0], "Drawing File (*.QM1)");
+    EXPECT_EQ(seen.filters[3], "All Files (*.*)");
+    EXPECT_EQ(seen.selectedFilter, seen.filters[0]);
+    EXPECT_EQ(seen.directory, folder.dir.string());
+}
+
+TEST(FileDialogs, SaveAddsTheDefaultExtensionToTheProposedName)
+{
+    Folder folder;
+    char path[256] = "UNTITLED";
+    OPENFILENAME record = Record(path, sizeof path, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST
+                                                        | OFN_NOTESTFILECREATE);
+    record.lpstrDefExt = "QM1";
+    ScriptedUser user;
+    user.ExpectSaveFile(folder.Path("UNTITLED"));
+    ASSERT_TRUE(GetSaveFileName(&record));
+    EXPECT_EQ(std::string(path), folder.Path("UNTITLED.QM1"));
+    EXPECT_EQ(user.Seen()[0].proposedName, "UNTITLED");
+}
+
+TEST(FileDialogs, OverwriteAndMissingFileAskAndGoBackToTheDialog)
+{
+    Folder folder;
+    char path[256] = "";
+    OPENFILENAME save = Record(path, sizeof path, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+    save.lpstrDefExt = "QM1";
+    ScriptedUser user;
+    const std::string existing = folder.Path("plan.qm1");
+    user.ExpectSaveFile(existing);
+    user.ExpectMessageBox(existing + " already exists.\nDo you want to replace it?", "Save As",
+                          MB_YESNO | MB_ICONEXCLAMATION, IDNO);
+    user.ExpectSaveFile(existing);
+    user.ExpectMessageBox(existing + " already exists.\nDo you want to replace it?", "Save As",
+                          MB_YESNO | MB_ICONEXCLAMATION, IDYES);
+    ASSERT_TRUE(GetSaveFileName(&save));
+    EXPECT_EQ(std::string(path), existing);
+
+    OPENFILENAME open = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+    const std::string missing = folder.Path("gone.qm1");
+    user.ExpectOpenFile(missing);
+    user.ExpectMessageBox(missing + "\nThe file does not exist.\nCheck the name and try again.", "Open",
+                          MB_OK | MB_ICONEXCLAMATION, IDOK);
+    user.ExpectOpenFileCancel();
+    EXPECT_FALSE(GetOpenFileName(&open));
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
+    EXPECT_EQ(user.Pending(), 0);
+}
+
+TEST(FileDialogs, CancelAndTooSmallBufferChangeNothing)
+{
+    Folder folder;
+    char path[12] = "keep";
+    OPENFILENAME record = Record(path, sizeof path, OFN_FILEMUSTEXIST);
+    ScriptedUser user;
+    user.ExpectOpenFileCancel();
+    EXPECT_FALSE(GetOpenFileName(&record));
+    EXPECT_STREQ(path, "keep");
+    user.ExpectOpenFile(folder.Path("plan.qm1"));
+    EXPECT_FALSE(GetOpenFileName(&record));
+    EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
+    EXPECT_STREQ(path, "keep");
+    EXPECT_STREQ(path + 5, "");   // nothing written past the old text either
+    record.lStructSize = 3;
+    EXPECT_FALSE(GetOpenFileName(&record));
+    EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
+}
+
+TEST(FileDialogs, FilterPatternsAreAddedWhereTheDescriptionLacksThem)
+{
+    Folder folder;
+    char path[256] = "";
+    OPENFILENAME record = Record(path, sizeof path, 0);
+    record.lpstrFilter = "Drawings\0*.QM1;*.SYM\0\0";
+    ScriptedUser user;
+    user.ExpectOpenFileCancel();
+    EXPECT_FALSE(GetOpenFileName(&record));
+    ASSERT_EQ(user.Seen().size(), 1u);
+    ASSERT_EQ(user.Seen()[0].filters.size(), 1u);
+    EXPECT_EQ(user.Seen()[0].filters[0], "Drawings (*.QM1 *.SYM)");
+}

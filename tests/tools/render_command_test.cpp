@@ -1,0 +1,173 @@
+// qmap-tool render run as the user runs it: pictures, PDF pages and SVG files of a drawing
+// written by the program's own writer.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "db/circle_element.h"
+#include "db/figure_table.h"
+#include "db/line_element.h"
+#include "db/storage_arena.h"
+#include "file/drawing_file.h"
+
+namespace {
+
+const std::string kTool = std::string(QMAP_BINARY_DIR) + "/tools/qmap-tool";
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct ToolResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+} // namespace
+
+class RenderCommandTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "qmap-render-XXXXXX").string();
+        folder = mkdtemp(pattern.data());
+        drawing = folder + "/plan.qm1";
+        WriteDrawing();
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+
+    // A thick black line across the middle of the view window (0, 0)-(100, 100) and a red
+    // circle above it.
+    void WriteDrawing()
+    {
+        ASSERT_EQ(StorageArena::Instance().Initialise(51200, 100), 1);
+        FigureTable table;
+        ASSERT_EQ(table.AddTable(kFontTable), 1);
+        ASSERT_EQ(table.AddFigure(kMainFigure, 0.0, 0.0), 1);
+        Figure* main = table.FindFigure(kMainFigure);
+        main->elements.Append(new LineElement(TypeCode::kLine, 0, RGB(0, 0, 0), 10.0, 50.0, 0, 2.0, 90.0, 50.0));
+        main->elements.Append(new CircleElement(TypeCode::kCircle, 0, RGB(255, 0, 0), 50.0, 75.0, 0, 1.0, 10.0));
+        table.SetViewWindow(0.0, 0.0, 100.0, 100.0);
+        ASSERT_EQ(SaveFigureTable(nullptr, drawing.c_str(), table), 1);
+    }
+
+    static ToolResult Shell(const std::string& command, const std::string& folder)
+    {
+        const std::string out = folder + "/stdout";
+        const std::string err = folder + "/stderr";
+        ToolResult run;
+        const int status = std::system((command + " >" + out + " 2>" + err).c_str());
+        run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.out = Slurp(out);
+        run.err = Slurp(err);
+        return run;
+    }
+
+    ToolResult Tool(const std::string& arguments) const { return Shell(kTool + " " + arguments, folder); }
+
+    // "r,g,b" of one pixel of a picture, read with ImageMagick.
+    std::string Pixel(const std::string& picture, int x, int y) const
+    {
+        const ToolResult run = Shell("convert '" + picture + "' -crop 1x1+" + std::to_string(x) + "+" +
+                                  std::to_string(y) + " -depth 8 -format '%[fx:int(255*r)],%[fx:int(255*g)],%[fx:int(255*b)]' info:",
+                              folder);
+        return run.out;
+    }
+
+    std::string folder;
+    std::string drawing;
+};
+
+TEST_F(RenderCommandTest, PngShowsTheStoredViewWindow)
+{
+    const std::string png = folder + "/plan.png";
+    const ToolResult run = Tool("render " + drawing + " " + png + " --size 200x200");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Pixel(png, 100, 100), "0,0,0");       // the line, at y = 50 of 100
+    EXPECT_EQ(Pixel(png, 30, 100), "0,0,0");
+    EXPECT_EQ(Pixel(png, 100, 150), "255,255,255");
+    EXPECT_EQ(Pixel(png, 119, 50), "255,0,0");      // the circle's right-hand side
+    EXPECT_EQ(Pixel(png, 100, 50), "255,255,255");  // its hollow centre
+}
+
+TEST_F(RenderCommandTest, ExtentsFitTheDrawingToThePicture)
+{
+    const std::string png = folder + "/fit.png";
+    const ToolResult run = Tool("render --arena 51200 100 " + drawing + " " + png + " --extents --size 200x200");
+    ASSERT_EQ(run.status, 0) << run.err;
+    // The line's ends now lie near the picture's left and right edges, at its bottom.
+    EXPECT_EQ(Pixel(png, 6, 196), "0,0,0");
+    EXPECT_EQ(Pixel(png, 193, 196), "0,0,0");
+    EXPECT_EQ(Pixel(png, 100, 100), "255,255,255");
+}
+
+TEST_F(RenderCommandTest, PdfIsOneVectorPageOfThePageSize)
+{
+    const std::string pdf = folder + "/plan.pdf";
+    const ToolResult run = Tool("render " + drawing + " " + pdf + " --page Letter");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(Slurp(pdf).substr(0, 5), "%PDF-");
+    const ToolResult info = Shell("pdfinfo '" + pdf + "'", folder);
+    const std::size_t pages = info.out.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info.out;
+    const std::size_t count = info.out.find_first_not_of(' ', pages + 6);
+    EXPECT_EQ(info.out.substr(count, 2), "1\n") << info.out;
+    EXPECT_NE(info.out.find("612 x 792 pts"), std::string::npos) << info.out;
+    // Rasterised at 20 dots per inch (170 x 220): the view's 100 units span the width.
+    const ToolResult raster = Shell("pdftoppm -r 20 -png -singlefile '" + pdf + "' '" + folder + "/page'", folder);
+    ASSERT_EQ(raster.status, 0) << raster.err;
+    const std::string page = folder + "/page.png";
+    EXPECT_EQ(Pixel(page, 85, 220 - 85), "0,0,0");
+    EXPECT_EQ(Pixel(page, 85, 220 - 40), "255,255,255");
+}
+
+TEST_F(RenderCommandTest, SvgHoldsTheDrawing)
+{
+    const std::string svg = folder + "/plan.svg";
+    const ToolResult run = Tool("render " + drawing + " " + svg);
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string text = Slurp(svg);
+    EXPECT_NE(text.find("<svg"), std::string::npos);
+    EXPECT_NE(text.find("#ff0000"), std::string::npos);   // the red circle's stroke
+}
+
+TEST_F(RenderCommandTest, BadArgumentsGiveAMessageAndStatusTwo)
+{
+    struct Case {
+        std::string arguments;
+        std::string message;
+    };
+    const Case cases[] = {
+        {drawing + " " + folder + "/out.bmp", "qmap-tool: " + folder + "/out.bmp must end in .png, .pdf or .svg\n"},
+        {drawing + " " + folder + "/out.png --size 0x10", "qmap-tool: --size takes WIDTHxHEIGHT, each 1 to 16384, not \"0x10\"\n"},
+        {drawing + " " + folder + "/out.pdf --page B7", "qmap-tool: unknown page size \"B7\" (A0 to A5, Letter, Legal, Tabloid)\n"},
+        {drawing + " " + folder + "/out.pdf --size 10x10", "qmap-tool: a PDF page takes --page, not --size\n"},
+        {drawing + " " + folder + "/out.png --page A4", "qmap-tool: --page is for PDF output; pictures take --size\n"},
+        {drawing + " --size", "qmap-tool: --size needs a value\n"},
+    };
+    for (const Case& c : cases) {
+        const ToolResult run = Tool("render " + c.arguments);
+        EXPECT_EQ(run.status, 2) << c.arguments;
+        EXPECT_EQ(run.err, c.message) << c.arguments;
+    }
+}
+
+TEST_F(RenderCommandTest, UnreadableDrawingAndUnwritableOutputFail)
+{
+    const ToolResult missing = Tool("render " + folder + "/none.qm1 " + folder + "/out.png");
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err, "Quillmap: Cannot open file " + folder + "/none.qm1\n");
+    const ToolResult unwritable = Tool("render " + drawing + " " + folder + "/no/such/out.png");
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_NE(unwritable.err.find("qmap-tool: cannot"), std::string::npos) << unwritable.err;
+}

@@ -1,0 +1,41 @@
+// qmap-tool: reads, converts and inspects drawing files without a desktop.
+#include <cstdio>
+#include <cstring>
+
+#include "tools/qmap-tool/tool_commands.h"
+
+namespace {
+
+struct ToolCommand {
+    const char* name;
+    const char* arguments;
+    int (*run)(int argc, char** argv);
+};
+
+constexpr ToolCommand kCommands[] = {
+    {"dump",   "[--arena SIZE COUNT] FILE       print the drawing as JSON", DumpCommand},
+    {"resave", "[--arena SIZE COUNT] IN OUT     read a drawing and write it again", ResaveCommand},
+    {"render", "[--arena SIZE COUNT] FILE OUT [--size WxH] [--extents] [--page A4|A3|Letter|...]\n"
+               "                                  draw the drawing into a PNG, PDF or SVG file",
+     RenderCommand},
+};
+
+int Usage()
+{
+    std::fprintf(stderr, "usage:\n");
+    for (const ToolCommand& command : kCommands)
+        std::fprintf(stderr, "  qmap-tool %s %s\n", command.name, command.arguments);
+    return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc < 2)
+        return Usage();
+    for (const ToolCommand& command : kCommands)
+        if (std::strcmp(argv[1], command.name) == 0)
+            return command.run(argc - 2, argv + 2);
+    return Usage();
+}

@@ -1,0 +1,72 @@
+// Loading a drawing for a command: the arena, the console message boxes, the reader.
+#include "tools/qmap-tool/tool_drawing.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <new>
+#include <string>
+#include <string_view>
+#include <sys/stat.h>
+
+#include "db/arena_command_line.h"
+#include "db/figure_table.h"
+#include "db/storage_arena.h"
+#include "file/drawing_file.h"
+#include "platform/message_box_console.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+// Memory per file byte is at most about four: a 27-byte figure header becomes a figure, a
+// 54-byte font record becomes two (the table and its consolidated copy), each with a list node.
+constexpr unsigned long long kArenaBytesPerFileByte = 4;
+constexpr unsigned kSpareBlocks = 4;
+
+void SizeArenaFor(const char* path, unsigned& blockSize, unsigned& blockCount)
+{
+    struct stat info {};
+    const unsigned long long size = stat(path, &info) == 0 ? static_cast<unsigned long long>(info.st_size) : 0;
+    blockSize = StorageArena::kMaxBlockSize;
+    const unsigned long long blocks = size * kArenaBytesPerFileByte / blockSize + kSpareBlocks;
+    blockCount = static_cast<unsigned>(std::min<unsigned long long>(blocks, StorageArena::kMaxBlockCount));
+}
+
+}  // namespace
+
+bool ParseToolArguments(int argc, char** argv, int files, const char* usage, ToolArguments& out)
+{
+    int next = 0;
+    if (argc >= 3 && std::string_view(argv[0]) == "--arena") {
+        const std::string line = std::string(argv[1]) + " " + argv[2];
+        const ArenaParameters parameters = ParseArenaCommandLine(line.c_str());
+        out.arenaGiven = true;
+        out.blockSize = parameters.blockSize;
+        out.blockCount = parameters.blockCount;
+        next = 3;
+    }
+    if (argc - next != files) {
+        std::fprintf(stderr, "usage: qmap-tool %s\n", usage);
+        return false;
+    }
+    out.fileCount = files;
+    out.files = argv + next;
+    return true;
+}
+
+std::unique_ptr<FigureTable> LoadToolDrawing(const ToolArguments& arguments, const char* path)
+{
+    SetMessageBoxConsole(TRUE);   // the tool has no window: its messages go to standard error
+    unsigned blockSize = arguments.blockSize;
+    unsigned blockCount = arguments.blockCount;
+    if (!arguments.arenaGiven)
+        SizeArenaFor(path, blockSize, blockCount);
+    if (!StorageArena::Instance().Initialise(blockSize, blockCount))
+        return nullptr;
+    std::unique_ptr<FigureTable> table(new (std::nothrow) FigureTable);
+    if (!table)
+        return nullptr;
+    Settings().FontCount = 0;
+    if (!LoadFigureTable(nullptr, path, *table, LoadMode::Open))
+        return nullptr;
+    return table;
+}
