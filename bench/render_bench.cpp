@@ -151,7 +151,5 @@ int main(int argc, char** argv)
 {
     benchArgc = argc;
     benchArgv = argv;
-    // Offscreen: the benchmark draws into memory and needs no desktop.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    return RunProgram(argc, argv, RunBenchmarks);
+    return RunHeadlessProgram(argc, argv, RunBenchmarks);
 }

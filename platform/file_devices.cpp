@@ -87,6 +87,8 @@ HDC CreateFileDC(FileDeviceKind kind, const char* path, int widthPixels, int hei
     return dc;
 }
 
+constexpr int kPngQuality = 80;   // Qt's scale: 0 smallest file, 100 fastest
+
 BOOL CloseFileDC(HDC dc)
 {
     if (!dc || !dc->file)
@@ -95,7 +97,9 @@ BOOL CloseFileDC(HDC dc)
     bool written = false;
     if (output.kind == FileDeviceKind::Png) {
         EndRaster(dc);
-        written = output.bitmap->image.save(output.path, "PNG");
+        // A light compression level: drawings are mostly white and compress well at any
+        // level, while the strongest levels cost several times the time of drawing them.
+        written = output.bitmap->image.save(output.path, "PNG", kPngQuality);
     } else {
         written = output.painter.end();
         const QFileInfo info(output.path);

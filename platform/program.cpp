@@ -4,6 +4,10 @@
 #include <string>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+
+#include <unistd.h>
 
 #include "platform/window.h"
 
@@ -15,6 +19,18 @@ HINSTANCE ProgramInstance()
 {
     static InstanceObject instance;
     return &instance;
+}
+
+int RunHeadlessProgram(int argc, char** argv, WinMainRoutine winMain)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR")) {
+        const QString runtime = QDir::tempPath() + "/qmap-runtime-" + QString::number(getuid());
+        QDir().mkpath(runtime);
+        QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.toLocal8Bit());
+    }
+    return RunProgram(argc, argv, winMain);
 }
 
 int RunProgram(int argc, char** argv, WinMainRoutine winMain)

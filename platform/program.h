@@ -10,5 +10,9 @@ using WinMainRoutine = int (*)(HINSTANCE instance, HINSTANCE previous, const cha
 // `winMain` answers (called with the program's instance, no previous instance, SW_SHOWNORMAL).
 int RunProgram(int argc, char** argv, WinMainRoutine winMain);
 
+// The same for programs that never show a window (the command-line tool, benchmarks): they run
+// on the offscreen platform, with a private runtime folder when the user has none.
+int RunHeadlessProgram(int argc, char** argv, WinMainRoutine winMain);
+
 // The running program's instance handle (valid in tests too, where RunProgram does not run).
 HINSTANCE ProgramInstance();

@@ -255,10 +255,8 @@ int RenderCommand(int argc, char** argv)
     if (!ChooseOutput(job))
         return 2;
 
-    // The tool draws offscreen: no desktop is needed, whatever the environment has.
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
     pendingJob = &job;
     char name[] = "qmap-tool";
     char* programArguments[] = {name, nullptr};
-    return RunProgram(1, programArguments, RenderRoutine);
+    return RunHeadlessProgram(1, programArguments, RenderRoutine);
 }
