@@ -27,7 +27,7 @@ extern char** environ;
 namespace {
 
 constexpr const char kYardstickFlag[] = "--first-paint-yardstick";
-constexpr auto kTimeout = std::chrono::seconds(20);
+constexpr auto kTimeout = std::chrono::seconds(5);
 constexpr int kWindowWidth = 640;   // the size the program's main window starts with
 constexpr int kWindowHeight = 480;
 
