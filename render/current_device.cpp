@@ -4,6 +4,7 @@
 namespace {
 
 HDC currentDevice = nullptr;
+DeviceUse currentUse = DeviceUse::Draw;
 
 } // namespace
 
@@ -12,7 +13,13 @@ HDC CurrentDevice()
     return currentDevice;
 }
 
-void SetCurrentDevice(HDC device)
+void SetCurrentDevice(HDC device, DeviceUse use)
 {
     currentDevice = device;
+    currentUse = use;
+}
+
+bool CurrentDeviceDraws()
+{
+    return currentUse == DeviceUse::Draw;
 }

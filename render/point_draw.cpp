@@ -12,13 +12,15 @@ void PointElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)
 {
     if (!IsDrawnInMode(*this, mode))
         return;
+    WorldPoint position = origin;
+    ApplyPlacement(placement, position);
+    ExtendExtents(position.GetX(), position.GetY());
+    if (!CurrentDeviceDraws())
+        return;
     const HDC device = CurrentDevice();
     const SelectedPen pen(device, MakeElementPen(PS_SOLID, 0.0, DrawingColor(*this, mode)),
                           Ownership::Created);
     const SelectedBrush brush(device, HollowBrush(), Ownership::Stock);
-    WorldPoint position = origin;
-    ApplyPlacement(placement, position);
-    ExtendExtents(position.GetX(), position.GetY());
     DeviceMarker(device, position.GetX(), position.GetY(), pointType,
                  pointSize * (1.0 + placement.scaleOffset));
 }

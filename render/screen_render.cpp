@@ -72,3 +72,10 @@ void DrawFigureOnDevice(HDC device, FigureTable& table, const char* figureName, 
     SetCurrentDevice(device);
     table.DrawFigure(figureName, Placement{}, mode);
 }
+
+void MeasureFigureOnDevice(HDC device, FigureTable& table, const char* figureName)
+{
+    SetCurrentDevice(device, DeviceUse::Measure);
+    table.DrawFigure(figureName, Placement{}, DrawMode::Normal);
+    SetCurrentDevice(device);
+}

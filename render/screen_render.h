@@ -24,3 +24,7 @@ void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode);
 
 // Draws a figure on any device (a printer page, a memory or file device) as the current device.
 void DrawFigureOnDevice(HDC device, FigureTable& table, const char* figureName, DrawMode mode);
+
+// Widens the drawing extents exactly as DrawFigureOnDevice would, without painting: only the
+// texts are measured on the device, with their fonts selected.
+void MeasureFigureOnDevice(HDC device, FigureTable& table, const char* figureName);

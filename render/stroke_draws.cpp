@@ -28,14 +28,16 @@ void LineElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)
 {
     if (!IsDrawnInMode(*this, mode))
         return;
-    const HDC device = CurrentDevice();
-    const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
     WorldPoint first = origin;
     WorldPoint second = endPoint;
     ApplyPlacement(placement, first);
     ApplyPlacement(placement, second);
     ExtendExtents(first.GetX(), first.GetY());
     ExtendExtents(second.GetX(), second.GetY());
+    if (!CurrentDeviceDraws())
+        return;
+    const HDC device = CurrentDevice();
+    const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
     DeviceLine(device, first.GetX(), first.GetY(), second.GetX(), second.GetY());
 }
 
@@ -43,8 +45,6 @@ void ArcElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)
 {
     if (!IsDrawnInMode(*this, mode))
         return;
-    const HDC device = CurrentDevice();
-    const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
     WorldPoint centre = origin;
     ApplyPlacement(placement, centre);
     const double r = radius * (1.0 + placement.scaleOffset);
@@ -53,6 +53,10 @@ void ArcElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)
     const Box extents = ArcExtents(centre.GetX(), centre.GetY(), r, start, end);
     ExtendExtents(extents.minX, extents.minY);
     ExtendExtents(extents.maxX, extents.maxY);
+    if (!CurrentDeviceDraws())
+        return;
+    const HDC device = CurrentDevice();
+    const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
     DeviceArc(device, centre.GetX(), centre.GetY(), r, start, end);
 }
 
@@ -60,13 +64,15 @@ void CircleElement::Draw(FigureTable&, const Placement& placement, DrawMode mode
 {
     if (!IsDrawnInMode(*this, mode))
         return;
-    const HDC device = CurrentDevice();
-    const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
-    const SelectedBrush brush(device, HollowBrush(), Ownership::Stock);
     WorldPoint centre = origin;
     ApplyPlacement(placement, centre);
     const double r = radius * (1.0 + placement.scaleOffset);
     ExtendExtents(centre.GetX() - r, centre.GetY() - r);
     ExtendExtents(centre.GetX() + r, centre.GetY() + r);
+    if (!CurrentDeviceDraws())
+        return;
+    const HDC device = CurrentDevice();
+    const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
+    const SelectedBrush brush(device, HollowBrush(), Ownership::Stock);
     DeviceCircle(device, centre.GetX(), centre.GetY(), r);
 }

@@ -66,9 +66,6 @@ void TextElement::Draw(FigureTable& table, const Placement& placement, DrawMode 
     else
         SelectObject(device, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
 
-    ::SetTextColor(device, DrawingColor(*this, mode));
-    SetTextAlign(device, static_cast<UINT>(justification));
-
     WorldPoint position = origin;
     ApplyPlacement(placement, position);
     const double direction = placement.angle + angle;
@@ -78,14 +75,18 @@ void TextElement::Draw(FigureTable& table, const Placement& placement, DrawMode 
     for (const WorldPoint& corner : corners)
         ExtendExtents(corner.GetX(), corner.GetY());
 
-    TEXTMETRIC metrics;
-    GetTextMetrics(device, &metrics);
-    if (metrics.tmPitchAndFamily & TMPF_TRUETYPE) {
-        // The program places rotated TrueType text itself: left and top at the box's corner.
-        SetTextAlign(device, TA_LEFT | TA_TOP);
-        position = corners[0];
+    if (CurrentDeviceDraws()) {
+        ::SetTextColor(device, DrawingColor(*this, mode));
+        SetTextAlign(device, static_cast<UINT>(justification));
+        TEXTMETRIC metrics;
+        GetTextMetrics(device, &metrics);
+        if (metrics.tmPitchAndFamily & TMPF_TRUETYPE) {
+            // The program places rotated TrueType text itself: left and top at the box's corner.
+            SetTextAlign(device, TA_LEFT | TA_TOP);
+            position = corners[0];
+        }
+        DeviceText(device, position.GetX(), position.GetY(), characters, length);
     }
-    DeviceText(device, position.GetX(), position.GetY(), characters, length);
 
     if (created != nullptr) {
         SelectObject(device, previous);

@@ -2,11 +2,17 @@
 // Extents.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
+#include "db/arc_element.h"
 #include "db/circle_element.h"
 #include "db/figure_table.h"
+#include "db/insert_element.h"
 #include "db/line_element.h"
 #include "db/point_element.h"
 #include "db/storage_arena.h"
+#include "db/text_element.h"
+#include "geom/plane_geometry.h"
 #include "geom/view.h"
 #include "geom/view_device.h"
 #include "platform/gdi.h"
@@ -152,4 +158,48 @@ TEST_F(ScreenRenderTest, ZoomToExtentsFitsTheDrawingAndRepaintsOnceWhenAlreadyFi
         EXPECT_EQ(Repaints(trace), 1);
     }
     EXPECT_EQ(GetView(), fitted);
+}
+
+TEST_F(ScreenRenderTest, MeasuringGathersTheExtentsOfARepaintWithoutDrawing)
+{
+    // Every kind, texts in a TrueType font and in the system font, through two levels of
+    // turned and scaled inserts, and an erased element that counts for neither.
+    LOGFONT arial;
+    arial.lfWeight = FW_NORMAL;
+    arial.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
+    std::strcpy(arial.lfFaceName, "Arial");
+    std::int16_t arialNumber = 0;
+    ASSERT_EQ(table.AddFont(arialNumber, arial), 1);
+    ASSERT_EQ(table.AddFigure("INNER", 1.0, 0.5), 1);
+    ASSERT_EQ(table.AddFigure("OUTER", 0.0, 0.0), 1);
+    Figure* inner = table.FindFigure("INNER");
+    inner->elements.Append(new ArcElement(TypeCode::kArc, 0, 0, 1.0, 1.0, 0, 0.01, 0.3, 2.0, 0.7));
+    inner->elements.Append(new TextElement(TypeCode::kText, 0, 0, 1.5, 0.5, arialNumber, 0.3, 0.4,
+                                           0.0, 6 + 24, "Hall 12"));
+    inner->elements.Append(new PointElement(TypeCode::kPoint, 0, 0, 2.5, 0.2, 3, 0.4));
+    Figure* outer = table.FindFigure("OUTER");
+    outer->elements.Append(new InsertElement(TypeCode::kInsert, 0, 0, 0.5, 0.5, "INNER", Pi() / 5.0, 0.5));
+    outer->elements.Append(new CircleElement(TypeCode::kCircle, 0, 0, 0.0, 0.0, 0, 0.0, 0.6));
+    outer->elements.Append(new TextElement(TypeCode::kText, 0, 0, -1.0, 0.0, -1, 0.2, 1.0, 0.0, 2,
+                                           "Stair"));
+    Figure* main = table.FindFigure(kMainFigure);
+    main->elements.Append(new LineElement(TypeCode::kLine, 0, 0, 1.0, 2.0, 0, 0.0, 3.0, 2.5));
+    main->elements.Append(new InsertElement(TypeCode::kInsert, 0, 0, 4.0, 5.0, "OUTER", 2.0, -0.25));
+    main->elements.Append(new InsertElement(TypeCode::kInsert, 0, 0, 6.0, 3.0, "INNER", -0.5, 1.0));
+    for (int type = 1; type <= 4; ++type)
+        main->elements.Append(new PointElement(TypeCode::kPoint, 0, 0, type, 8.0, type, 0.3));
+    auto* erased = new LineElement(TypeCode::kLine, 0, 0, -50.0, -50.0, 0, 0.0, 0.0, 0.0);
+    erased->SetErased();
+    main->elements.Append(erased);
+
+    PaintDrawing(window, table);
+    const Box painted = GetExtents();
+    ResetExtents();
+    const HDC dc = GetDC(window);
+    DeviceTrace trace(nullptr);
+    MeasureFigureOnDevice(dc, table, kMainFigure);
+    EXPECT_TRUE(trace.Calls().empty());
+    ReleaseDC(window, dc);
+    EXPECT_EQ(GetExtents(), painted);
+    EXPECT_TRUE(painted.minX <= 1.0 && painted.maxX >= 8.0);   // the line and the markers
 }

@@ -178,8 +178,8 @@ void UseStoredView(const FigureTable& table)
         SetView(0.0, 0.0, 1.0, 1.0);
 }
 
-// What the drawing covers when drawn at the current view, on a scratch device of the same
-// logical size (texts are measured there); empty for an empty drawing.
+// What the drawing covers when drawn at the current view, measured on a scratch device of the
+// same logical size (texts are measured there, nothing is drawn); empty for an empty drawing.
 Box GatherExtents(FigureTable& table, int width, int height)
 {
     ResetExtents();
@@ -189,7 +189,7 @@ Box GatherExtents(FigureTable& table, int width, int height)
     const Box view = GetView();
     ResizeView(scratch, width, height);
     SetView(view);
-    DrawFigureOnDevice(scratch, table, kMainFigure, DrawMode::Normal);
+    MeasureFigureOnDevice(scratch, table, kMainFigure);
     SelectObject(scratch, previous);
     DeleteObject(pixel);
     DeleteDC(scratch);
