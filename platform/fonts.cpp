@@ -195,8 +195,13 @@ const ResolvedFont& FontFor(const DeviceContext* dc)
 
 int TextWidthPixels(const ResolvedFont& font, const QString& text)
 {
-    if (!font.wholePixelAdvances)
-        return font.metrics.horizontalAdvance(text);
+    if (!font.wholePixelAdvances) {
+        if (font.lastWidth < 0 || font.lastText != text) {
+            font.lastWidth = font.metrics.horizontalAdvance(text);
+            font.lastText = text;
+        }
+        return font.lastWidth;
+    }
     int width = 0;
     for (QChar c : text)
         width += font.advances[c.unicode() & 0xFF];

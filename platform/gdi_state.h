@@ -213,6 +213,10 @@ struct ResolvedFont {
     // Raster stand-ins advance by whole pixels per character, as a raster font does.
     bool wholePixelAdvances = false;
     int advances[256] = {};
+    // The text last measured in this font and its width: a text is measured for its box and
+    // again when it is drawn, and shaping it is the costly part.
+    mutable QString lastText;
+    mutable int lastWidth = -1;
 };
 const ResolvedFont& FontFor(const DeviceContext* dc);
 int TextWidthPixels(const ResolvedFont& font, const QString& text);
