@@ -198,6 +198,19 @@ bool PenDraws(const DeviceContext* dc);          // a pen that leaves marks
 double PenPixelWidth(const DeviceContext* dc);   // 0 for the one-pixel line
 QPen QtPen(const DeviceContext* dc, double pixelWidth);
 
+// ---- thin_curves.cpp ----
+// The largest side, in pixels less one, of an outline walked pixel by pixel.
+constexpr int kMaxThinCurveSide = 16383;
+// An arc's part of its ellipse: parametric angles in degrees, counter-clockwise on the device.
+struct ThinArcSpan {
+    double startDegrees;
+    double spanDegrees;   // 360 or more for the whole outline
+};
+// The one-pixel outline of the ellipse that touches the pixels `left` to `right` and `top` to
+// `bottom` (inclusive, device pixels), or of its arc; each pixel once, clipped to the image.
+void WalkThinEllipse(DeviceContext* dc, int left, int top, int right, int bottom, const ThinArcSpan* arc,
+                     std::uint32_t color, int rop2);
+
 // ---- fonts.cpp ----
 struct ResolvedFont {
     QFont font;
