@@ -55,6 +55,8 @@ public:
         return !reader_.ReadFailed();
     }
 
+    bool ReadAnInsert() const { return readAnInsert_; }
+
 private:
     bool ReadHeader()
     {
@@ -157,6 +159,7 @@ private:
 
     bool ReadElement(const RecordKind& kind)
     {
+        readAnInsert_ = readAnInsert_ || kind.typeCode == TypeCode::kInsert;
         Element* element = NewBlankElement(kind.typeCode);
         if (!element)
             return false;
@@ -200,6 +203,7 @@ private:
     int version_ = kVersion110;
     bool appending_ = true;
     bool implicitMain_ = false;
+    bool readAnInsert_ = false;
 };
 
 Figure* LastFigure(const FigureTable& table)
@@ -233,7 +237,8 @@ bool WriterWalkSucceeds(FigureTable& table)
     return walked != 0;
 }
 
-bool ReadFile(HFILE file, FigureTable& table, LoadMode mode)
+// `readAnInsert` tells whether the file held an insert record.
+bool ReadFile(HFILE file, FigureTable& table, LoadMode mode, bool& readAnInsert)
 {
     const LONG size = _llseek(file, 0, FILE_END);
     if (size < 0 || _llseek(file, 0, FILE_BEGIN) != 0)
@@ -241,7 +246,9 @@ bool ReadFile(HFILE file, FigureTable& table, LoadMode mode)
     RecordReader reader(file, size);
     OpenFileScope open(reader);
     Loader loader(table, mode, reader);
-    return loader.ReadAll();
+    const bool read = loader.ReadAll();
+    readAnInsert = loader.ReadAnInsert();
+    return read;
 }
 
 }  // namespace
@@ -264,12 +271,14 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
         ShowFileMessage(owner, kCannotRead, path);
         return 0;
     }
-    bool loaded = ReadFile(file, table, mode);
+    bool readAnInsert = false;
+    bool loaded = ReadFile(file, table, mode, readAnInsert);
     _lclose(file);
 
     if (loaded && mode == LoadMode::Open && !table.HasFigure(kMainFigure))
         loaded = table.AddFigure(kMainFigure, 0, 0) != 0;   // the program always has its drawing
-    if (loaded) {
+    // Figures without inserts, in a table that had no figures before, are sound as they are.
+    if (loaded && (readAnInsert || lastBefore != nullptr)) {
         // Open mode makes an empty figure for every name an insert gives and no figure has;
         // in merge mode the caller's nesting check reports them.
         const MissingFigures missing =
