@@ -1,10 +1,13 @@
 // LoadFigureTable: the header, then the stream of records, into a fresh drawing (open mode) or
 // into the open drawing's new symbol figure (merge mode).
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "db/element.h"
 #include "db/figure_table.h"
 #include "db/font_record.h"
+#include "db/insert_element.h"
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "file/drawing_file.h"
@@ -55,7 +58,10 @@ public:
         return !reader_.ReadFailed();
     }
 
-    bool ReadAnInsert() const { return readAnInsert_; }
+    // The inserts appended, with their figures, in the order appended; incomplete when the
+    // list could not grow.
+    KnownInserts TakeInserts() { return std::move(inserts_); }
+    bool InsertsComplete() const { return insertsComplete_; }
 
 private:
     bool ReadHeader()
@@ -159,7 +165,6 @@ private:
 
     bool ReadElement(const RecordKind& kind)
     {
-        readAnInsert_ = readAnInsert_ || kind.typeCode == TypeCode::kInsert;
         Element* element = NewBlankElement(kind.typeCode);
         if (!element)
             return false;
@@ -180,10 +185,22 @@ private:
             DropText(text);
             return read;
         }
-        if (table_.CurrentFigure()->elements.Append(element))
-            return true;
-        DropText(text);
-        return false;
+        if (!table_.CurrentFigure()->elements.Append(element)) {
+            DropText(text);
+            return false;
+        }
+        if (kind.typeCode == TypeCode::kInsert)
+            NoteInsert(static_cast<const InsertElement*>(element));
+        return true;
+    }
+
+    void NoteInsert(const InsertElement* insert)
+    {
+        try {
+            inserts_.emplace_back(table_.CurrentFigure(), insert);
+        } catch (const std::bad_alloc&) {
+            insertsComplete_ = false;
+        }
     }
 
     // A text that joins no figure gives its characters back at once.
@@ -203,7 +220,8 @@ private:
     int version_ = kVersion110;
     bool appending_ = true;
     bool implicitMain_ = false;
-    bool readAnInsert_ = false;
+    KnownInserts inserts_;
+    bool insertsComplete_ = true;
 };
 
 Figure* LastFigure(const FigureTable& table)
@@ -237,18 +255,27 @@ bool WriterWalkSucceeds(FigureTable& table)
     return walked != 0;
 }
 
-// `readAnInsert` tells whether the file held an insert record.
-bool ReadFile(HFILE file, FigureTable& table, LoadMode mode, bool& readAnInsert)
+// What the reader learnt on the way besides the drawing.
+struct ReadResult {
+    bool read = false;
+    KnownInserts inserts;
+    bool insertsComplete = false;
+};
+
+ReadResult ReadFile(HFILE file, FigureTable& table, LoadMode mode)
 {
     const LONG size = _llseek(file, 0, FILE_END);
     if (size < 0 || _llseek(file, 0, FILE_BEGIN) != 0)
-        return false;
+        return {};
     RecordReader reader(file, size);
     OpenFileScope open(reader);
     Loader loader(table, mode, reader);
-    const bool read = loader.ReadAll();
-    readAnInsert = loader.ReadAnInsert();
-    return read;
+    ReadResult result;
+    result.read = loader.ReadAll();
+    result.insertsComplete = loader.InsertsComplete();
+    if (result.insertsComplete)
+        result.inserts = loader.TakeInserts();
+    return result;
 }
 
 }  // namespace
@@ -271,22 +298,28 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
         ShowFileMessage(owner, kCannotRead, path);
         return 0;
     }
-    bool readAnInsert = false;
-    bool loaded = ReadFile(file, table, mode, readAnInsert);
+    ReadResult read = ReadFile(file, table, mode);
+    bool loaded = read.read;
     _lclose(file);
 
     if (loaded && mode == LoadMode::Open && !table.HasFigure(kMainFigure))
         loaded = table.AddFigure(kMainFigure, 0, 0) != 0;   // the program always has its drawing
-    // Figures without inserts, in a table that had no figures before, are sound as they are.
-    if (loaded && (readAnInsert || lastBefore != nullptr)) {
+    // A table that had no figures holds only what the reader appended, and it knows the
+    // inserts among that: no walk over the elements is needed to find them.
+    const bool insertsKnown = lastBefore == nullptr && read.insertsComplete;
+    if (loaded) {
         // Open mode makes an empty figure for every name an insert gives and no figure has;
         // in merge mode the caller's nesting check reports them.
         const MissingFigures missing =
             mode == LoadMode::Open ? MissingFigures::AddEmpty : MissingFigures::Leave;
-        loaded = CheckInsertStructure(table, FigureTable::kDrawNestingLimit - 1, missing) ==
-                 InsertStructure::Sound;
+        constexpr int kDepthLimit = FigureTable::kDrawNestingLimit - 1;
+        const InsertStructure structure =
+            insertsKnown ? CheckInsertStructure(table, read.inserts, kDepthLimit, missing)
+                         : CheckInsertStructure(table, kDepthLimit, missing);
+        loaded = structure == InsertStructure::Sound;
     }
-    if (loaded && mode == LoadMode::Open)
+    // Without inserts the writer's walk meets "MAIN" alone, which always goes through.
+    if (loaded && mode == LoadMode::Open && !(insertsKnown && read.inserts.empty()))
         loaded = WriterWalkSucceeds(table);
     // Merge mode renumbers in every case, so that FontCount covers the records appended.
     if ((loaded || mode == LoadMode::Merge) && !table.ConsolidateFonts())

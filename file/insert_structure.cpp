@@ -26,25 +26,72 @@ struct InsertGraph {
     std::vector<std::string_view> missing;
 };
 
-void BuildGraph(FigureTable& table, InsertGraph& graph)
+// The inserts of each figure in list order, figure by figure.
+struct InsertsInOrder {
+    std::vector<const InsertElement*> inserts;
+    std::vector<std::size_t> first;   // per figure, into inserts; one more at the end
+};
+
+void IndexFigures(FigureTable& table, InsertGraph& graph,
+                  std::unordered_map<std::string_view, int>& index)
 {
-    std::unordered_map<std::string_view, int> index;
-    std::unordered_set<std::string_view> missing;
     for (Figure* figure = table.FirstFigure(); figure; figure = figure->next) {
         index.emplace(NameOf(figure->name), static_cast<int>(graph.figures.size()));   // first wins
         graph.figures.push_back(figure);
     }
+}
+
+void WalkInserts(const InsertGraph& graph, InsertsInOrder& order)
+{
     for (Figure* figure : graph.figures) {
+        order.first.push_back(order.inserts.size());
+        for (ListNode* node = figure->elements.FirstNode(); node; node = node->next)
+            if (node->record && node->record->TypeCode() == TypeCode::kInsert)
+                order.inserts.push_back(static_cast<const InsertElement*>(node->record));
+    }
+    order.first.push_back(order.inserts.size());
+}
+
+// Groups the known inserts by figure (a stable counting sort), in the table's figure order.
+void SortKnownInserts(const InsertGraph& graph, const KnownInserts& known, InsertsInOrder& order)
+{
+    std::unordered_map<const Figure*, std::size_t> position;
+    for (std::size_t i = 0; i < graph.figures.size(); ++i)
+        position.emplace(graph.figures[i], i);
+    std::vector<std::size_t> figureOf(known.size());
+    std::vector<std::size_t> counts(graph.figures.size() + 1, 0);
+    const Figure* last = nullptr;
+    std::size_t lastPosition = 0;
+    for (std::size_t i = 0; i < known.size(); ++i) {
+        if (known[i].first != last) {   // runs of one figure are the usual case
+            last = known[i].first;
+            lastPosition = position.at(last);
+        }
+        figureOf[i] = lastPosition;
+        ++counts[lastPosition + 1];
+    }
+    order.first.assign(graph.figures.size() + 1, 0);
+    for (std::size_t f = 0; f < graph.figures.size(); ++f)
+        order.first[f + 1] = order.first[f] + counts[f + 1];
+    order.inserts.resize(known.size());
+    std::vector<std::size_t> next(order.first.begin(), order.first.end() - 1);
+    for (std::size_t i = 0; i < known.size(); ++i)
+        order.inserts[next[figureOf[i]]++] = known[i].second;
+}
+
+void AddEdges(const InsertsInOrder& order, const std::unordered_map<std::string_view, int>& index,
+              InsertGraph& graph)
+{
+    std::unordered_set<std::string_view> missing;
+    for (std::size_t f = 0; f < graph.figures.size(); ++f) {
         graph.firstEdge.push_back(graph.targets.size());
-        for (ListNode* node = figure->elements.FirstNode(); node; node = node->next) {
-            if (!node->record || node->record->TypeCode() != TypeCode::kInsert)
-                continue;
-            const auto* insert = static_cast<const InsertElement*>(node->record);
-            const auto found = index.find(NameOf(insert->figureName));
+        for (std::size_t i = order.first[f]; i < order.first[f + 1]; ++i) {
+            const std::string_view name = NameOf(order.inserts[i]->figureName);
+            const auto found = index.find(name);
             if (found != index.end())
                 graph.targets.push_back(found->second);
-            else if (missing.insert(NameOf(insert->figureName)).second)
-                graph.missing.push_back(NameOf(insert->figureName));
+            else if (missing.insert(name).second)
+                graph.missing.push_back(name);
         }
     }
     graph.firstEdge.push_back(graph.targets.size());
@@ -88,26 +135,53 @@ InsertStructure Walk(const InsertGraph& graph, int depthLimit)
     return InsertStructure::Sound;
 }
 
+// The walk over the graph, then the empty figures for missing names.
+InsertStructure Check(FigureTable& table, const InsertGraph& graph, int depthLimit,
+                      MissingFigures missing)
+{
+    const InsertStructure result = Walk(graph, depthLimit);
+    if (result != InsertStructure::Sound || missing == MissingFigures::Leave)
+        return result;
+    // A missing figure draws nothing; an empty one in its place keeps the drawing whole for
+    // the walks that insist on every name (saving, the nesting check).
+    for (std::string_view name : graph.missing) {
+        char copy[kFigureNameLength + 1] = {};
+        name.copy(copy, kFigureNameLength);
+        if (!table.AddFigure(copy, 0, 0))
+            return InsertStructure::NoMemory;
+    }
+    return InsertStructure::Sound;
+}
+
+template <typename GatherInserts>
+InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures missing,
+                          GatherInserts gather)
+{
+    try {
+        InsertGraph graph;
+        std::unordered_map<std::string_view, int> index;
+        IndexFigures(table, graph, index);
+        InsertsInOrder order;
+        gather(graph, order);
+        AddEdges(order, index, graph);
+        return Check(table, graph, depthLimit, missing);
+    } catch (const std::bad_alloc&) {
+        return InsertStructure::NoMemory;
+    }
+}
+
 }  // namespace
 
 InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, MissingFigures missing)
 {
-    try {
-        InsertGraph graph;
-        BuildGraph(table, graph);
-        const InsertStructure result = Walk(graph, depthLimit);
-        if (result != InsertStructure::Sound || missing == MissingFigures::Leave)
-            return result;
-        // A missing figure draws nothing; an empty one in its place keeps the drawing whole
-        // for the walks that insist on every name (saving, the nesting check).
-        for (std::string_view name : graph.missing) {
-            char copy[kFigureNameLength + 1] = {};
-            name.copy(copy, kFigureNameLength);
-            if (!table.AddFigure(copy, 0, 0))
-                return InsertStructure::NoMemory;
-        }
-        return InsertStructure::Sound;
-    } catch (const std::bad_alloc&) {
-        return InsertStructure::NoMemory;
-    }
+    return CheckWith(table, depthLimit, missing, WalkInserts);
+}
+
+InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
+                                     int depthLimit, MissingFigures missing)
+{
+    return CheckWith(table, depthLimit, missing,
+                     [&inserts](const InsertGraph& graph, InsertsInOrder& order) {
+                         SortKnownInserts(graph, inserts, order);
+                     });
 }

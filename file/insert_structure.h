@@ -3,7 +3,12 @@
 // copying follow inserts by name and rely on it.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 class FigureTable;
+class InsertElement;
+struct Figure;
 
 enum class InsertStructure { Sound, Cyclic, TooDeep, NoMemory };
 
@@ -13,3 +18,9 @@ enum class MissingFigures { Leave, AddEmpty };
 // insert gives and no figure has becomes an empty figure at origin 0, 0 (the current figure is
 // then the last one added). `depthLimit` bounds the inserts below any figure.
 InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, MissingFigures missing);
+
+// Every insert of the table with its figure, in each figure's list order: what a loader that
+// built the whole drawing saw it append. Checked from this list, no element is walked.
+using KnownInserts = std::vector<std::pair<const Figure*, const InsertElement*>>;
+InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
+                                     int depthLimit, MissingFigures missing);
