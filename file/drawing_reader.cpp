@@ -196,8 +196,11 @@ private:
 
     void NoteInsert(const InsertElement* insert)
     {
+        static_assert(sizeof(KnownInsert::name) == sizeof(insert->figureName));
         try {
-            inserts_.emplace_back(table_.CurrentFigure(), insert);
+            KnownInsert& known = inserts_.emplace_back();
+            known.figure = table_.CurrentFigure();
+            std::memcpy(known.name, insert->figureName, sizeof(known.name));
         } catch (const std::bad_alloc&) {
             insertsComplete_ = false;
         }

@@ -26,9 +26,9 @@ struct InsertGraph {
     std::vector<std::string_view> missing;
 };
 
-// The inserts of each figure in list order, figure by figure.
+// The names the inserts of each figure give, in list order, figure by figure.
 struct InsertsInOrder {
-    std::vector<const InsertElement*> inserts;
+    std::vector<std::string_view> names;
     std::vector<std::size_t> first;   // per figure, into inserts; one more at the end
 };
 
@@ -44,12 +44,13 @@ void IndexFigures(FigureTable& table, InsertGraph& graph,
 void WalkInserts(const InsertGraph& graph, InsertsInOrder& order)
 {
     for (Figure* figure : graph.figures) {
-        order.first.push_back(order.inserts.size());
+        order.first.push_back(order.names.size());
         for (ListNode* node = figure->elements.FirstNode(); node; node = node->next)
             if (node->record && node->record->TypeCode() == TypeCode::kInsert)
-                order.inserts.push_back(static_cast<const InsertElement*>(node->record));
+                order.names.push_back(
+                    NameOf(static_cast<const InsertElement*>(node->record)->figureName));
     }
-    order.first.push_back(order.inserts.size());
+    order.first.push_back(order.names.size());
 }
 
 // Groups the known inserts by figure (a stable counting sort), in the table's figure order.
@@ -63,8 +64,8 @@ void SortKnownInserts(const InsertGraph& graph, const KnownInserts& known, Inser
     const Figure* last = nullptr;
     std::size_t lastPosition = 0;
     for (std::size_t i = 0; i < known.size(); ++i) {
-        if (known[i].first != last) {   // runs of one figure are the usual case
-            last = known[i].first;
+        if (known[i].figure != last) {   // runs of one figure are the usual case
+            last = known[i].figure;
             lastPosition = position.at(last);
         }
         figureOf[i] = lastPosition;
@@ -73,25 +74,32 @@ void SortKnownInserts(const InsertGraph& graph, const KnownInserts& known, Inser
     order.first.assign(graph.figures.size() + 1, 0);
     for (std::size_t f = 0; f < graph.figures.size(); ++f)
         order.first[f + 1] = order.first[f] + counts[f + 1];
-    order.inserts.resize(known.size());
+    order.names.resize(known.size());
     std::vector<std::size_t> next(order.first.begin(), order.first.end() - 1);
     for (std::size_t i = 0; i < known.size(); ++i)
-        order.inserts[next[figureOf[i]]++] = known[i].second;
+        order.names[next[figureOf[i]]++] = NameOf(known[i].name);
 }
 
 void AddEdges(const InsertsInOrder& order, const std::unordered_map<std::string_view, int>& index,
               InsertGraph& graph)
 {
     std::unordered_set<std::string_view> missing;
+    // Inserts of one symbol tend to come in runs: the previous name's answer is kept.
+    std::string_view previous;
+    int previousTarget = -1;   // -1: a missing name, already noted
     for (std::size_t f = 0; f < graph.figures.size(); ++f) {
         graph.firstEdge.push_back(graph.targets.size());
         for (std::size_t i = order.first[f]; i < order.first[f + 1]; ++i) {
-            const std::string_view name = NameOf(order.inserts[i]->figureName);
-            const auto found = index.find(name);
-            if (found != index.end())
-                graph.targets.push_back(found->second);
-            else if (missing.insert(name).second)
-                graph.missing.push_back(name);
+            const std::string_view name = order.names[i];
+            if (previous.data() == nullptr || name != previous) {
+                const auto found = index.find(name);
+                previous = name;
+                previousTarget = found != index.end() ? found->second : -1;
+                if (previousTarget < 0 && missing.insert(name).second)
+                    graph.missing.push_back(name);
+            }
+            if (previousTarget >= 0)
+                graph.targets.push_back(previousTarget);
         }
     }
     graph.firstEdge.push_back(graph.targets.size());

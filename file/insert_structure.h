@@ -3,12 +3,11 @@
 // copying follow inserts by name and rely on it.
 #pragma once
 
-#include <utility>
 #include <vector>
 
+#include "db/figure.h"
+
 class FigureTable;
-class InsertElement;
-struct Figure;
 
 enum class InsertStructure { Sound, Cyclic, TooDeep, NoMemory };
 
@@ -19,8 +18,13 @@ enum class MissingFigures { Leave, AddEmpty };
 // then the last one added). `depthLimit` bounds the inserts below any figure.
 InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, MissingFigures missing);
 
-// Every insert of the table with its figure, in each figure's list order: what a loader that
-// built the whole drawing saw it append. Checked from this list, no element is walked.
-using KnownInserts = std::vector<std::pair<const Figure*, const InsertElement*>>;
+// Every insert of the table as its figure and the name it inserts, in each figure's list order:
+// what a loader that built the whole drawing saw it append. Checked from this list, no element
+// is walked.
+struct KnownInsert {
+    const Figure* figure;
+    char name[kFigureNameLength + 1];   // zero-terminated
+};
+using KnownInserts = std::vector<KnownInsert>;
 InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
                                      int depthLimit, MissingFigures missing);
