@@ -1,5 +1,7 @@
 // LoadFigureTable: the header, then the stream of records, into a fresh drawing (open mode) or
 // into the open drawing's new symbol figure (merge mode).
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -258,6 +260,19 @@ bool WriterWalkSucceeds(FigureTable& table)
     return walked != 0;
 }
 
+// Whether the writer's walk is sure to go through a sound drawing whose inserts are all known:
+// it enters no figure deeper than the longest chain below "MAIN" (one more for an empty figure
+// made for a missing name), and the selection's name, which it follows to the selection
+// instead of to a figure, must not be inserted.
+bool WriterWalkCertain(bool insertsKnown, const KnownInserts& inserts, int mainHeight)
+{
+    if (!insertsKnown || mainHeight >= kFileNestingLimit)
+        return false;
+    return std::none_of(inserts.begin(), inserts.end(), [](const KnownInsert& insert) {
+        return SameFigureName(insert.name, kSelectionFigure);
+    });
+}
+
 // What the reader learnt on the way besides the drawing.
 struct ReadResult {
     bool read = false;
@@ -310,6 +325,7 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
     // A table that had no figures holds only what the reader appended, and it knows the
     // inserts among that: no walk over the elements is needed to find them.
     const bool insertsKnown = lastBefore == nullptr && read.insertsComplete;
+    int mainHeight = INT_MAX;
     if (loaded) {
         // Open mode makes an empty figure for every name an insert gives and no figure has;
         // in merge mode the caller's nesting check reports them.
@@ -317,12 +333,13 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
             mode == LoadMode::Open ? MissingFigures::AddEmpty : MissingFigures::Leave;
         constexpr int kDepthLimit = FigureTable::kDrawNestingLimit - 1;
         const InsertStructure structure =
-            insertsKnown ? CheckInsertStructure(table, read.inserts, kDepthLimit, missing)
-                         : CheckInsertStructure(table, kDepthLimit, missing);
+            insertsKnown
+                ? CheckInsertStructure(table, read.inserts, kDepthLimit, missing, mainHeight)
+                : CheckInsertStructure(table, kDepthLimit, missing);
         loaded = structure == InsertStructure::Sound;
     }
-    // Without inserts the writer's walk meets "MAIN" alone, which always goes through.
-    if (loaded && mode == LoadMode::Open && !(insertsKnown && read.inserts.empty()))
+    if (loaded && mode == LoadMode::Open &&
+        !WriterWalkCertain(insertsKnown, read.inserts, mainHeight))
         loaded = WriterWalkSucceeds(table);
     // Merge mode renumbers in every case, so that FontCount covers the records appended.
     if ((loaded || mode == LoadMode::Merge) && !table.ConsolidateFonts())

@@ -2,6 +2,7 @@
 #include "file/insert_structure.h"
 
 #include <algorithm>
+#include <climits>
 #include <new>
 #include <string_view>
 #include <unordered_map>
@@ -105,12 +106,14 @@ void AddEdges(const InsertsInOrder& order, const std::unordered_map<std::string_
     graph.firstEdge.push_back(graph.targets.size());
 }
 
-InsertStructure Walk(const InsertGraph& graph, int depthLimit)
+// `height` gets the deepest chain of inserts below each figure (inserts of missing names not
+// counted); complete when the answer is Sound.
+InsertStructure Walk(const InsertGraph& graph, int depthLimit, std::vector<int>& height)
 {
     enum : char { kNew, kOnPath, kDone };
     const std::size_t count = graph.figures.size();
     std::vector<char> state(count, kNew);
-    std::vector<int> height(count, 0);   // deepest chain of inserts below the figure
+    height.assign(count, 0);
     std::vector<std::pair<int, std::size_t>> path;   // figure and its next edge
     for (std::size_t root = 0; root < count; ++root) {
         if (state[root] != kNew)
@@ -145,9 +148,9 @@ InsertStructure Walk(const InsertGraph& graph, int depthLimit)
 
 // The walk over the graph, then the empty figures for missing names.
 InsertStructure Check(FigureTable& table, const InsertGraph& graph, int depthLimit,
-                      MissingFigures missing)
+                      MissingFigures missing, std::vector<int>& height)
 {
-    const InsertStructure result = Walk(graph, depthLimit);
+    const InsertStructure result = Walk(graph, depthLimit, height);
     if (result != InsertStructure::Sound || missing == MissingFigures::Leave)
         return result;
     // A missing figure draws nothing; an empty one in its place keeps the drawing whole for
@@ -161,10 +164,13 @@ InsertStructure Check(FigureTable& table, const InsertGraph& graph, int depthLim
     return InsertStructure::Sound;
 }
 
+// `mainHeight` gets the height of the first figure named "MAIN" (INT_MAX without one) when
+// the answer is Sound.
 template <typename GatherInserts>
 InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures missing,
-                          GatherInserts gather)
+                          int& mainHeight, GatherInserts gather)
 {
+    mainHeight = INT_MAX;
     try {
         InsertGraph graph;
         std::unordered_map<std::string_view, int> index;
@@ -172,7 +178,12 @@ InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures mis
         InsertsInOrder order;
         gather(graph, order);
         AddEdges(order, index, graph);
-        return Check(table, graph, depthLimit, missing);
+        std::vector<int> height;
+        const InsertStructure result = Check(table, graph, depthLimit, missing, height);
+        const auto main = index.find(kMainFigure);
+        if (result == InsertStructure::Sound && main != index.end())
+            mainHeight = height[static_cast<std::size_t>(main->second)];
+        return result;
     } catch (const std::bad_alloc&) {
         return InsertStructure::NoMemory;
     }
@@ -182,13 +193,14 @@ InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures mis
 
 InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, MissingFigures missing)
 {
-    return CheckWith(table, depthLimit, missing, WalkInserts);
+    int mainHeight = 0;
+    return CheckWith(table, depthLimit, missing, mainHeight, WalkInserts);
 }
 
 InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
-                                     int depthLimit, MissingFigures missing)
+                                     int depthLimit, MissingFigures missing, int& mainHeight)
 {
-    return CheckWith(table, depthLimit, missing,
+    return CheckWith(table, depthLimit, missing, mainHeight,
                      [&inserts](const InsertGraph& graph, InsertsInOrder& order) {
                          SortKnownInserts(graph, inserts, order);
                      });

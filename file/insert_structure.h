@@ -20,11 +20,12 @@ InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, Missing
 
 // Every insert of the table as its figure and the name it inserts, in each figure's list order:
 // what a loader that built the whole drawing saw it append. Checked from this list, no element
-// is walked.
+// is walked. `mainHeight` gets the longest chain of inserts below "MAIN" when the answer is
+// Sound, inserts of missing names not counted (INT_MAX without a "MAIN").
 struct KnownInsert {
     const Figure* figure;
     char name[kFigureNameLength + 1];   // zero-terminated
 };
 using KnownInserts = std::vector<KnownInsert>;
 InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
-                                     int depthLimit, MissingFigures missing);
+                                     int depthLimit, MissingFigures missing, int& mainHeight);
