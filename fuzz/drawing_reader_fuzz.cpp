@@ -87,7 +87,8 @@ void LoadMerge()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    folder = MakeScratchFolder("qmap-fuzz");
+    static const ScratchFolder scratch("qmap-fuzz");
+    folder = scratch.Path();
     SetMessageBoxConsole(TRUE);
     return 0;
 }

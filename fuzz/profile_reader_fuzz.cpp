@@ -92,7 +92,8 @@ void WriteAndReadBack(std::size_t size)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    path = MakeScratchFolder("qmap-profile-fuzz") + "/fuzz.ini";
+    static const ScratchFolder scratch("qmap-profile-fuzz");
+    path = scratch.Path() + "/fuzz.ini";
     return 0;
 }
 
