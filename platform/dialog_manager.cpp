@@ -107,7 +107,7 @@ HWND FirstTabStop(const DialogState& state)
 HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
                  LPARAM initParam, bool modal)
 {
-    if (!EnsureDialogClasses())
+    if (!EnsureSystemClasses())
         return nullptr;
     static const bool forgetting = [] {
         AddWindowGoneHandler(ForgetDialog);

@@ -357,6 +357,54 @@ TEST(Windows, OwnedWindowsGoWithTheirOwner)
     EXPECT_EQ(ReceivedOf(WM_DESTROY)[0].window, owned);
 }
 
+TEST(Windows, AnOwnedWindowTakesInputWhileItsOwnerIsDisabled)
+{
+    // As a modal window of a program class runs: its owner is disabled for the time it runs.
+    HWND owner = CreateRecorder("Owner");
+    ShowAndSettle(owner);
+    HWND owned = CreateWindow(kRecorderClass, "Owned", WS_POPUP | WS_CAPTION, 60, 50, 80, 60, owner,
+                              nullptr, ProgramInstance());
+    ASSERT_NE(owned, nullptr);
+    ShowAndSettle(owned);
+    EnableWindow(owner, FALSE);
+    EXPECT_TRUE(IsWindowEnabled(owned));
+    UserClicks(owned, POINT{5, 6});
+    PumpMessages();
+    const std::vector<Received> downs = ReceivedOf(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].window, owned);
+    // Placed where it was asked, on the screen, as a window without an owner is.
+    HWND alone = CreateWindow(kRecorderClass, "Alone", WS_POPUP | WS_CAPTION, 60, 50, 80, 60, nullptr,
+                              nullptr, ProgramInstance());
+    ShowAndSettle(alone);
+    RECT frame;
+    RECT aloneFrame;
+    GetWindowRect(owned, &frame);
+    GetWindowRect(alone, &aloneFrame);
+    EXPECT_EQ(frame.left, aloneFrame.left);
+    EXPECT_EQ(frame.top, aloneFrame.top);
+    DestroyWindow(alone);
+    EnableWindow(owner, TRUE);
+    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(owned));
+}
+
+TEST(Windows, SystemClassesExistForTheFirstWindowOfAProgram)
+{
+    // No dialog has been made in this process: "static" panes need the classes all the same.
+    HWND pane = CreateWindow("static", "Ready", WS_POPUP, 0, 0, 120, 20, nullptr, nullptr,
+                             ProgramInstance());
+    ASSERT_NE(pane, nullptr);
+    char text[16];
+    EXPECT_EQ(GetWindowText(pane, text, sizeof text), 5);
+    EXPECT_STREQ(text, "Ready");
+    for (const char* name : {"Button", "EDIT", "#32770"}) {
+        HWND window = CreateWindow(name, "", WS_CHILD, 0, 0, 10, 10, pane, 1, ProgramInstance());
+        EXPECT_NE(window, nullptr) << name;
+    }
+    DestroyWindow(pane);
+}
+
 TEST(Windows, ClickingAChildMovesTheFocusThroughPostedMessages)
 {
     HWND frame = CreateRecorder();
