@@ -154,6 +154,9 @@ std::string HostPathFromDos(const char* path)
         current = floor;
     } else {
         current = cwd;
+        // Inside a drive's folder, ".." climbs no higher than that drive's root.
+        if (const std::string root = DriveFolder(DriveOf(cwd)); !root.empty() && IsInside(cwd, root))
+            floor = root;
     }
 
     bool missing = false;   // below a missing component nothing exists to match
