@@ -117,6 +117,55 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
     return found;
 }
 
+// The length of the UTF-8 sequence that starts at `at`, or 0 when none does.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+bool IsUtf8(std::string_view text)
+{
+    for (std::size_t at = 0; at < text.size();) {
+        if (static_cast<unsigned char>(text[at]) < 0x80) {
+            ++at;
+            continue;
+        }
+        const std::size_t length = Utf8SequenceAt(text, at);
+        if (length == 0)
+            return false;
+        at += length;
+    }
+    return true;
+}
+
+// The program's texts are Latin-1 and host names UTF-8. A path that is UTF-8 already (a host
+// path the platform handed out) stays as it is; otherwise each byte from 0x80 up is a Latin-1
+// letter.
+std::string HostEncoding(std::string_view path)
+{
+    if (IsUtf8(path))
+        return std::string(path);
+    std::string host;
+    for (const char c : path) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            host += c;
+        } else {
+            host += static_cast<char>(0xC0 | (byte >> 6));
+            host += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return host;
+}
+
 }  // namespace
 
 char CurrentDriveLetter() { return DriveOf(CurrentDirectory()); }
@@ -131,7 +180,8 @@ std::string HostPathFromDos(const char* path)
 {
     if (path == nullptr || *path == '\0')
         return {};
-    std::string_view rest(path);
+    const std::string encoded = HostEncoding(path);
+    std::string_view rest(encoded);
     if (rest.front() == '/' && rest.find('\\') == std::string_view::npos)
         return std::string(rest);
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/dialog.h"
+#include "platform/kernel.h"
 #include "platform/testing.h"
 
 namespace {
@@ -65,6 +66,32 @@ TEST(FileDialogs, OpenShowsTheFiltersAndAnswersTheChosenPath)
     EXPECT_EQ(seen.filters[3], "All Files (*.*)");
     EXPECT_EQ(seen.selectedFilter, seen.filters[0]);
     EXPECT_EQ(seen.directory, folder.dir.string());
+}
+
+TEST(FileDialogs, AChosenPathWithAccentsOpensTheHostFile)
+{
+    // The host names are UTF-8; the program gets the path in Latin-1 and opens it with it.
+    Folder folder;
+    const std::filesystem::path accented = folder.dir / "M\xC3\xBCller";
+    std::filesystem::create_directories(accented);
+    std::ofstream(accented / "caf\xC3\xA9.qm1") << "drawing";
+    char path[256] = "";
+    OPENFILENAME record = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+    ScriptedUser user;
+    user.ExpectOpenFile((accented / "caf\xC3\xA9.qm1").string());
+    ASSERT_TRUE(GetOpenFileName(&record));
+    EXPECT_EQ(std::string(path), folder.Path("M\xFCller/caf\xE9.qm1"));
+    const HFILE file = _lopen(path, OF_READ);
+    ASSERT_NE(file, HFILE_ERROR);
+    char bytes[8] = {};
+    EXPECT_EQ(_lread(file, bytes, 7), 7u);
+    EXPECT_STREQ(bytes, "drawing");
+    _lclose(file);
+    // Host paths the platform hands out (UTF-8) keep working as they are.
+    const std::string host = (accented / "caf\xC3\xA9.qm1").string();
+    const HFILE again = _lopen(host.c_str(), OF_READ);
+    EXPECT_NE(again, HFILE_ERROR);
+    _lclose(again);
 }
 
 TEST(FileDialogs, SaveAddsTheDefaultExtensionToTheProposedName)
