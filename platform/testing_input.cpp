@@ -95,6 +95,16 @@ void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers)
                         TypedText(virtualKey, modifiers), QtModifiers(modifiers));
 }
 
+void UserPressesKeyTyping(HWND window, WORD virtualKey, const std::string& text)
+{
+    QWidget* client = ClientWidget(window);
+    const int key = QtKeyOf(virtualKey);
+    if (!client || key == 0)
+        return;
+    QTest::sendKeyEvent(QTest::Click, client, static_cast<Qt::Key>(key), QString::fromStdString(text),
+                        Qt::NoModifier);
+}
+
 void UserResizes(HWND window, int width, int height)
 {
     if (QWidget* widget = WindowWidget(window))

@@ -223,6 +223,30 @@ TEST(Windows, KeysArriveAsVirtualKeysAndTypedCharacters)
     }
 }
 
+TEST(Windows, TypedCharactersAreLatin1Bytes)
+{
+    HWND window = CreateRecorder();
+    ShowAndSettle(window);
+    const struct {
+        const char* typed;   // UTF-8
+        std::vector<WPARAM> chars;
+    } cases[] = {
+        {"\xC3\xA9", {0xE9}},   // é
+        {"\xC2\xA3", {0xA3}},   // £
+        {"\xE2\x82\xAC", {}},   // € is no Latin-1 letter
+    };
+    for (const auto& c : cases) {
+        ReceivedMessages().clear();
+        UserPressesKeyTyping(window, 'E', c.typed);
+        PumpMessages();
+        std::vector<WPARAM> chars;
+        for (const Received& r : ReceivedOf(WM_CHAR))
+            chars.push_back(r.wParam);
+        EXPECT_EQ(chars, c.chars) << c.typed;
+        EXPECT_EQ(ReceivedOf(WM_KEYDOWN).size(), 1u) << c.typed;
+    }
+}
+
 TEST(Windows, FocusMovesWithKillAndSetFocus)
 {
     HWND frame = CreateRecorder();
