@@ -22,7 +22,7 @@ struct WidgetClassRow {
 };
 
 constexpr WidgetClassRow kClasses[] = {
-    {kDialogClassName, DialogWindowProc,  CreateDialogWidget},
+    {kDialogClassName, DefDlgProc,        CreateDialogWidget},
     {"STATIC",         StaticControlProc, CreateStaticWidget},
     {"EDIT",           EditControlProc,   CreateEditWidget},
     {"BUTTON",         ButtonControlProc, CreateButtonWidget},

@@ -41,5 +41,4 @@ LRESULT EditControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 QWidget* CreateEditWidget(HWND self, QWidget* parent, DWORD style, const char* text);
 LRESULT ButtonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateButtonWidget(HWND self, QWidget* parent, DWORD style, const char* text);
-LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateDialogWidget(HWND self, QWidget* parent, DWORD style, const char* text);

@@ -255,20 +255,16 @@ QWidget* CreateDialogWidget(HWND self, QWidget* parent, DWORD style, const char*
     return widget;
 }
 
-LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    DialogState* state = DialogStateOf(window);
-    if (state && state->proc) {
-        const BOOL handled = state->proc(window, message, wParam, lParam);
-        if (handled || message == WM_INITDIALOG)
-            return handled;
-    }
-    return DefDlgProc(window, message, wParam, lParam);
-}
-
+// The window procedure of every dialog, the system's class and program classes alike: the
+// dialog procedure first, then the default handling of what it leaves.
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DialogState* state = DialogStateOf(dialog);
+    if (state && state->proc) {
+        const BOOL handled = state->proc(dialog, message, wParam, lParam);
+        if (handled || message == WM_INITDIALOG)
+            return handled;
+    }
     switch (message) {
     case WM_INITDIALOG:
         return TRUE;

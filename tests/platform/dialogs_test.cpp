@@ -440,6 +440,49 @@ TEST(Dialogs, ProgramClassesAsControlsAndTheCloseBox)
     EXPECT_EQ(user.Seen().size(), 1u);
 }
 
+namespace {
+
+int panelMessages = 0;
+LRESULT PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++panelMessages;
+    return DefDlgProc(window, message, wParam, lParam);
+}
+
+constexpr DialogItem kPanelItems[] = {
+    {"BUTTON", 1, "OK", kPush | BS_DEFPUSHBUTTON, 10, 10, 40, 14},
+};
+constexpr DialogResource kPanel = {"TestPanelDlg", "Panel", WS_POPUP | WS_CAPTION, 10, 10, 80, 40,
+                                   kPanelItems, "TestPanel"};
+
+}  // namespace
+
+TEST(Dialogs, ProgramDialogClassRunsModalOverItsDisabledOwner)
+{
+    // The class procedure hands everything to DefDlgProc, which calls the dialog procedure.
+    WNDCLASS panel;
+    panel.lpfnWndProc = PanelProc;
+    panel.lpszClassName = "TestPanel";
+    ASSERT_NE(RegisterClass(&panel), 0);
+    ASSERT_TRUE(RegisterDialogResource(kPanel));
+    OwnerWindow owner;
+    ScriptedUser user;
+    BOOL ownerEnabled = TRUE;
+    BOOL dialogEnabled = FALSE;
+    user.ExpectDialog("TestPanelDlg")
+        .Inspect([&](HWND dialog) {
+            ownerEnabled = IsWindowEnabled(owner.hwnd);
+            dialogEnabled = IsWindowEnabled(dialog);
+        })
+        .Click(1);
+    EXPECT_EQ(DialogBox(nullptr, "TestPanelDlg", owner.hwnd, InputProc), 1);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_GT(panelMessages, 0);
+    EXPECT_EQ(user.Pending(), 0);
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
+}
+
 TEST(Dialogs, EditFieldNumbersAndTextLimit)
 {
     ASSERT_TRUE(RegisterDialogResource(kAsk) || true);
