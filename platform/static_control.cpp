@@ -66,6 +66,7 @@ QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char*
         return KeepStyle(CreateSurfaceWidget(self, parent), style);
     auto* label = new QLabel(parent);
     label->setFocusPolicy(Qt::NoFocus);
+    label->setTextFormat(Qt::PlainText);   // a text like "<b>" or "<br>" is shown as it is
     KeepStyle(label, style);
     if ((style & SS_TYPEMASK) == SS_ICON) {
         // The text names the icon resource; the control shows its picture.
