@@ -131,37 +131,23 @@ std::size_t Utf8SequenceAt(std::string_view text, std::size_t at)
     return length;
 }
 
-bool IsUtf8(std::string_view text)
-{
-    for (std::size_t at = 0; at < text.size();) {
-        if (static_cast<unsigned char>(text[at]) < 0x80) {
-            ++at;
-            continue;
-        }
-        const std::size_t length = Utf8SequenceAt(text, at);
-        if (length == 0)
-            return false;
-        at += length;
-    }
-    return true;
-}
-
-// The program's texts are Latin-1 and host names UTF-8. A path that is UTF-8 already (a host
-// path the platform handed out) stays as it is; otherwise each byte from 0x80 up is a Latin-1
-// letter.
+// The program's texts are Latin-1 and host names UTF-8. What is UTF-8 already (host paths the
+// platform handed out, folders the program was given) stays as it is; every other byte from 0x80
+// up is a Latin-1 letter.
 std::string HostEncoding(std::string_view path)
 {
-    if (IsUtf8(path))
-        return std::string(path);
     std::string host;
-    for (const char c : path) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x80) {
-            host += c;
-        } else {
-            host += static_cast<char>(0xC0 | (byte >> 6));
-            host += static_cast<char>(0x80 | (byte & 0x3F));
+    for (std::size_t at = 0; at < path.size();) {
+        const auto byte = static_cast<unsigned char>(path[at]);
+        const std::size_t sequence = byte < 0x80 ? 1 : Utf8SequenceAt(path, at);
+        if (sequence > 0) {
+            host.append(path.substr(at, sequence));
+            at += sequence;
+            continue;
         }
+        host += static_cast<char>(0xC0 | (byte >> 6));
+        host += static_cast<char>(0x80 | (byte & 0x3F));
+        ++at;
     }
     return host;
 }

@@ -92,6 +92,11 @@ TEST(FileDialogs, AChosenPathWithAccentsOpensTheHostFile)
     const HFILE again = _lopen(host.c_str(), OF_READ);
     EXPECT_NE(again, HFILE_ERROR);
     _lclose(again);
+    // And a Latin-1 name under a UTF-8 folder, as a program appends its own name to one.
+    const std::string mixed = accented.string() + "\\Caf\xE9.QM1";
+    const HFILE third = _lopen(mixed.c_str(), OF_READ);
+    EXPECT_NE(third, HFILE_ERROR);
+    _lclose(third);
 }
 
 TEST(FileDialogs, SaveAddsTheDefaultExtensionToTheProposedName)
