@@ -141,6 +141,30 @@ TEST(Windows, MoveWindowSendsWmSizeAndKeepsThePixels)
     EXPECT_EQ(back.y, 6);
 }
 
+TEST(Windows, MovingATopLevelWindowToItsOwnRectangleKeepsIt)
+{
+    HWND window = CreateRecorder();
+    MoveWindow(window, 70, 40, 300, 200, TRUE);
+    ShowAndSettle(window);
+    RECT before;
+    ASSERT_TRUE(GetWindowRect(window, &before));
+    EXPECT_EQ(before.left, 70);
+    EXPECT_EQ(before.top, 40);
+    EXPECT_EQ(before.right - before.left, 300);
+    EXPECT_EQ(before.bottom - before.top, 200);
+    for (int round = 0; round < 3; ++round) {
+        RECT now;
+        GetWindowRect(window, &now);
+        MoveWindow(window, now.left, now.top, now.right - now.left, now.bottom - now.top, TRUE);
+    }
+    RECT after;
+    GetWindowRect(window, &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+}
+
 TEST(Windows, PointerInputArrivesAtClientPixels)
 {
     HWND window = CreateRecorder();
@@ -397,17 +421,11 @@ TEST(Windows, AnOwnedWindowTakesInputWhileItsOwnerIsDisabled)
     const std::vector<Received> downs = ReceivedOf(WM_LBUTTONDOWN);
     ASSERT_EQ(downs.size(), 1u);
     EXPECT_EQ(downs[0].window, owned);
-    // Placed where it was asked, on the screen, as a window without an owner is.
-    HWND alone = CreateWindow(kRecorderClass, "Alone", WS_POPUP | WS_CAPTION, 60, 50, 80, 60, nullptr,
-                              nullptr, ProgramInstance());
-    ShowAndSettle(alone);
+    // Placed where it was asked, on the screen, not inside its owner.
     RECT frame;
-    RECT aloneFrame;
     GetWindowRect(owned, &frame);
-    GetWindowRect(alone, &aloneFrame);
-    EXPECT_EQ(frame.left, aloneFrame.left);
-    EXPECT_EQ(frame.top, aloneFrame.top);
-    DestroyWindow(alone);
+    EXPECT_EQ(frame.left, 60);
+    EXPECT_EQ(frame.top, 50);
     EnableWindow(owner, TRUE);
     DestroyWindow(owner);
     EXPECT_FALSE(IsWindow(owned));
