@@ -21,15 +21,22 @@
 
 namespace {
 
-std::map<HWND, std::unique_ptr<DialogState>>& Dialogs()
+// Shared, so that a modal dialog's loop keeps its state when the dialog is destroyed under it.
+std::map<HWND, std::shared_ptr<DialogState>>& Dialogs()
 {
-    static std::map<HWND, std::unique_ptr<DialogState>> dialogs;
+    static std::map<HWND, std::shared_ptr<DialogState>> dialogs;
     return dialogs;
 }
 
+// A dialog destroyed while it runs modal (with its owner, say) ends its loop. It is destroyed
+// from inside that loop, which looks at the flag next: no wake-up message is needed.
 void ForgetDialog(HWND window)
 {
-    Dialogs().erase(window);
+    const auto found = Dialogs().find(window);
+    if (found == Dialogs().end())
+        return;
+    found->second->run.finished = true;
+    Dialogs().erase(found);
 }
 
 // The system dialog class's widget: a top-level dialog window whose keys and close box become
@@ -114,7 +121,7 @@ HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, D
         return true;
     }();
     (void)forgetting;
-    auto state = std::make_unique<DialogState>();
+    auto state = std::make_shared<DialogState>();
     state->proc = proc;
     state->templateName = dialog.name;
     state->modal = modal;
@@ -171,7 +178,10 @@ int RunModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner,
     HWND window = BuildDialog(dialog, instance, owner, proc, initParam, true);
     if (window == nullptr)
         return -1;
-    DialogState* state = DialogStateOf(window);
+    const auto found = Dialogs().find(window);
+    if (found == Dialogs().end())
+        return -1;   // destroyed during WM_INITDIALOG
+    const std::shared_ptr<DialogState> state = found->second;
     const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
     if (ownerWasEnabled)
         EnableWindow(owner, FALSE);

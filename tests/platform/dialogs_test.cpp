@@ -483,6 +483,18 @@ TEST(Dialogs, ProgramDialogClassRunsModalOverItsDisabledOwner)
     EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
 }
 
+TEST(Dialogs, ModalDialogEndsWhenItsOwnerIsDestroyedUnderIt)
+{
+    // A message the nested loop dispatches may destroy the owner, and the dialog with it.
+    RegisterDialogResource(kAsk);   // once per process; another case may have done it
+    OwnerWindow owner;
+    ScriptedUser user;
+    user.ExpectDialog("AskName").Inspect([&owner](HWND) { DestroyWindow(owner.hwnd); });
+    EXPECT_EQ(DialogBox(nullptr, "AskName", owner.hwnd, AskProc), 0);
+    EXPECT_FALSE(IsWindow(owner.hwnd));
+    EXPECT_EQ(user.Pending(), 0);
+}
+
 TEST(Dialogs, EditFieldNumbersAndTextLimit)
 {
     ASSERT_TRUE(RegisterDialogResource(kAsk) || true);
