@@ -24,9 +24,12 @@ class FigureTable {
 public:
     // Deepest nesting of inserts below the figure under test that CheckNesting lets through.
     static constexpr int kNestingLimit = 10;
-    // Deepest nesting of DrawFigure calls: "MAIN" and the 11 levels the file writer admits.
-    // Deeper figures are not drawn, so a drawing whose inserts form a cycle cannot hang drawing.
-    static constexpr int kDrawNestingLimit = 12;
+    // Deepest nesting of DrawFigure calls. The nesting check and the file writer count each
+    // figure at the depth where their walk first meets it, so a figure that an insert reaches
+    // again further down nests deeper than the 11 levels they admit; 64 leaves room for that.
+    // Deeper figures are not drawn: the stack stays bounded whatever a drawing holds. A figure
+    // that is already being drawn further up (inserts that form a cycle) is not drawn again.
+    static constexpr int kDrawNestingLimit = 64;
     static constexpr DWORD kClipboardFigureHeader = 27;
     static constexpr std::int16_t kAperture = 10;
 
@@ -116,4 +119,5 @@ private:
     NamedChain<EditGroup> editGroups_;
     double viewWindow_[4] = {0, 0, 8.5, 11.0};
     int drawDepth_ = 0;
+    Figure* drawPath_[kDrawNestingLimit] = {};   // the figures being drawn, outermost first
 };

@@ -27,8 +27,13 @@ void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawM
     Figure* figure = FigureOrSelection(name);
     if (!figure || drawDepth_ >= kDrawNestingLimit)
         return;
+    // Inserts that lead back to a figure being drawn form a cycle: going round it again would
+    // only repeat what is being drawn, and with two such inserts the repeats double each time.
+    for (int level = 0; level < drawDepth_; ++level)
+        if (drawPath_[level] == figure)
+            return;
     Figure* saved = figures_.current;
-    ++drawDepth_;
+    drawPath_[drawDepth_++] = figure;
     // A walk by nodes, not by the list's cursor: an insert may draw this same figure again
     // further down, and each level must keep its own place.
     for (ListNode* node = figure->elements.FirstNode(); node; node = node->next)

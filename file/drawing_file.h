@@ -10,7 +10,8 @@ class FigureTable;
 enum class LoadMode : int { Open = 0, Merge = 1 };
 
 // The writer walks from "MAIN" this deep (a symbol and 10 levels below it); the reader refuses
-// files with deeper inserts, which the program could neither save nor draw.
+// the files that this walk refuses, which the program could not save again, and files whose
+// inserts nest deeper than drawing follows them.
 inline constexpr int kFileNestingLimit = 11;
 
 // 1 written; 0 failed, after "Cannot create file %s" or "Cannot write file %s to disk". The

@@ -222,6 +222,17 @@ void RemoveFiguresAfter(FigureTable& table, Figure* last)
     }
 }
 
+// Whether the writer's walk from "MAIN" goes through: it counts each figure at the depth where
+// it first meets it, which may admit deeper nesting than the longest chain of inserts shows.
+bool WriterWalkSucceeds(FigureTable& table)
+{
+    FigureNameList names;
+    int status = 0;
+    const int walked = table.CollectFigureNames(kMainFigure, kFileNestingLimit, names, status);
+    FreeFigureNames(names);
+    return walked != 0;
+}
+
 bool ReadFile(HFILE file, FigureTable& table, LoadMode mode)
 {
     const LONG size = _llseek(file, 0, FILE_END);
@@ -263,8 +274,11 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
         // in merge mode the caller's nesting check reports them.
         const MissingFigures missing =
             mode == LoadMode::Open ? MissingFigures::AddEmpty : MissingFigures::Leave;
-        loaded = CheckInsertStructure(table, kFileNestingLimit, missing) == InsertStructure::Sound;
+        loaded = CheckInsertStructure(table, FigureTable::kDrawNestingLimit - 1, missing) ==
+                 InsertStructure::Sound;
     }
+    if (loaded && mode == LoadMode::Open)
+        loaded = WriterWalkSucceeds(table);
     // Merge mode renumbers in every case, so that FontCount covers the records appended.
     if ((loaded || mode == LoadMode::Merge) && !table.ConsolidateFonts())
         loaded = false;

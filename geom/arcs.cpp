@@ -122,6 +122,10 @@ Box ArcExtents(double centreX, double centreY, double radius, double startAngle,
     double end = NormalizeAngle(endAngle);
     if (end < start)
         end += 2.0 * Pi();
+    // Equal angles make a full turn, as ArcEndPoints and the device take them: the box of the
+    // whole circle, not of one point.
+    if (NearlyEqual(end - start, 0.0))
+        end = start + 2.0 * Pi();
 
     // The first axis direction strictly after the start.
     const auto quarters = static_cast<std::int16_t>(start / quarter);

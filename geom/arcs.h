@@ -29,5 +29,6 @@ struct LineArcIntersection {
 LineArcIntersection IntersectLineArc(Bounds bounds, WorldPoint centre, double startAngle,
                                      double endAngle, double radius, WorldPoint a, WorldPoint b);
 
-// Both end points and every axis direction the arc passes strictly between them.
+// Both end points and every axis direction the arc passes strictly between them; equal angles
+// are a full turn.
 Box ArcExtents(double centreX, double centreY, double radius, double startAngle, double endAngle);

@@ -3,6 +3,7 @@
 #include "geom/view.h"
 
 #include <array>
+#include <cmath>
 
 #include "geom/plane_geometry.h"
 
@@ -59,7 +60,12 @@ bool SetView(double x0, double y0, double x1, double y1)
         return false;
     const double sx = (x1 - x0) / view.areaWidth;
     const double sy = (y1 - y0) / view.areaHeight;
-    view.unitsPerLogical = sx > sy ? sx : sy;
+    const double scale = sx > sy ? sx : sy;
+    // An area without width or height (a window shrunk to its panes) has no scale; the view
+    // stays as it was, to be refitted when the area has a size again.
+    if (!(scale > 0.0) || !std::isfinite(scale))
+        return false;
+    view.unitsPerLogical = scale;
     view.viewMinX = x0;
     view.viewMinY = y0;
     view.viewMaxX = x0 + view.unitsPerLogical * view.areaWidth;

@@ -14,7 +14,8 @@ double GetAreaHeight();
 
 // Makes the window the view at the smallest scale at which it fits, keeping its lower-left
 // corner; the spare room lies to its right or above it. A window with either side nearly
-// zero is refused and changes nothing. Callers pass x0 < x1 and y0 < y1.
+// zero is refused and changes nothing, and so is any window while the area has no width or
+// height. Callers pass x0 < x1 and y0 < y1.
 bool SetView(double x0, double y0, double x1, double y1);
 bool SetView(const Box& window);
 Box GetView();

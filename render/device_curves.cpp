@@ -18,13 +18,18 @@ void DeviceArc(HDC device, double centreX, double centreY, double radius, double
     const double top = centreY + r;
     const double right = centreX + r;
     const double bottom = centreY - r;
+    // Logical y grows downward, so the angles are negated to keep the arc's sense.
+    const double startX = centreX + r * std::cos(-startAngle);
+    const double startY = centreY + r * std::sin(-startAngle);
+    const double endX = centreX + r * std::cos(-endAngle);
+    const double endY = centreY + r * std::sin(-endAngle);
+    // The rays' points lie in the box unless an angle (read from a file as stored) is no
+    // number; such an arc goes the checked way below, which draws nothing for it.
     if (InLogicalRange(left) && InLogicalRange(top) && InLogicalRange(right) &&
-        InLogicalRange(bottom)) {
-        // Logical y grows downward, so the angles are negated to keep the arc's sense.
+        InLogicalRange(bottom) && InLogicalRange(startX) && InLogicalRange(startY) &&
+        InLogicalRange(endX) && InLogicalRange(endY)) {
         Arc(device, ToLogical(left), ToLogical(top), ToLogical(right), ToLogical(bottom),
-            ToLogical(centreX + r * std::cos(-startAngle)),
-            ToLogical(centreY + r * std::sin(-startAngle)),
-            ToLogical(centreX + r * std::cos(-endAngle)), ToLogical(centreY + r * std::sin(-endAngle)));
+            ToLogical(startX), ToLogical(startY), ToLogical(endX), ToLogical(endY));
         return;
     }
     // Equal start and end rays make the device draw the whole circle.

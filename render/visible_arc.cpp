@@ -49,8 +49,9 @@ bool EnclosesBox(const Circle& c, const Box& clip)
 void StrokePiece(HDC dc, const Circle& c, const Box& clip, double from, double to)
 {
     const double step = 2.0 * std::sqrt(2.0 * kChordTolerance / c.radius);
-    const int chords = std::clamp(static_cast<int>(std::ceil((to - from) / step)), 1,
-                                  kMaxChordsPerPiece);
+    // Clamped as a real: a vast radius asks for more chords than an int holds.
+    const int chords = static_cast<int>(
+        std::clamp(std::ceil((to - from) / step), 1.0, static_cast<double>(kMaxChordsPerPiece)));
     auto point = [&](int i, int& px, int& py) {
         const double angle = from + (to - from) * i / chords;
         px = ToLogical(std::clamp(c.PointX(angle), clip.minX, clip.maxX));

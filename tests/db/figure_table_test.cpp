@@ -5,6 +5,7 @@
 
 #include "db/element.h"
 #include "db/figure_table.h"
+#include "db/insert_element.h"
 #include "db/line_element.h"
 #include "drawing_fixture.h"
 #include "geom/placement.h"
@@ -177,23 +178,28 @@ TEST_F(DrawingTest, DrawFigureWalksTheNamedFigureAndRestoresTheCurrentOne)
     table->SetSelection(nullptr);
 }
 
-TEST_F(DrawingTest, DrawFigureEndsOnInsertsThatFormACycle)
+TEST_F(DrawingTest, DrawFigureGoesRoundACycleOfInsertsOnce)
 {
-    // "LOOP" draws itself through its only element, as a self-inserting figure would.
+    // "LOOP" inserts itself twice and "BACK", which inserts "LOOP" again.
     ASSERT_EQ(table->AddFigure("LOOP", 0, 0), 1);
-    auto* probe = new ProbeElement("LOOP");
-    ASSERT_EQ(table->CurrentFigure()->elements.Append(probe), 1);
-    auto* after = new ProbeElement(nullptr);
-    ASSERT_EQ(table->CurrentFigure()->elements.Append(after), 1);
-    table->DrawFigure("LOOP", Placement{}, DrawMode::Normal);
-    EXPECT_EQ(probe->draws, FigureTable::kDrawNestingLimit);
-    // Every level finished its own walk: the element after the insert was drawn at each one.
-    EXPECT_EQ(after->draws, FigureTable::kDrawNestingLimit);
-    EXPECT_STREQ(table->CurrentFigure()->name, "LOOP");
+    ASSERT_EQ(table->AddFigure("BACK", 0, 0), 1);
+    RecordList& loop = table->FindFigure("LOOP")->elements;
+    RecordList& back = table->FindFigure("BACK")->elements;
+    for (const char* target : {"LOOP", "LOOP", "BACK"})
+        ASSERT_EQ(loop.Append(new InsertElement(TypeCode::kInsert, 0, 0, 0, 0, target, 0, 0)), 1);
+    auto* inLoop = new ProbeElement(nullptr);
+    ASSERT_EQ(loop.Append(inLoop), 1);
+    ASSERT_EQ(back.Append(new InsertElement(TypeCode::kInsert, 0, 0, 0, 0, "LOOP", 0, 0)), 1);
+    auto* inBack = new ProbeElement(nullptr);
+    ASSERT_EQ(back.Append(inBack), 1);
 
-    // Drawing works normally again afterwards.
     table->DrawFigure("LOOP", Placement{}, DrawMode::Normal);
-    EXPECT_EQ(after->draws, 2 * FigureTable::kDrawNestingLimit);
+    EXPECT_EQ(inLoop->draws, 1);
+    EXPECT_EQ(inBack->draws, 1);
+    EXPECT_STREQ(table->CurrentFigure()->name, "BACK");
+    table->DrawFigure("BACK", Placement{}, DrawMode::Normal);
+    EXPECT_EQ(inLoop->draws, 2);
+    EXPECT_EQ(inBack->draws, 2);
 }
 
 TEST_F(DrawingTest, ClipboardSizeAddsTheFigureHeaderToEveryElement)

@@ -59,7 +59,7 @@ TEST_F(CorpusTest, FilesInTheWritersFormComeBackByteForByte)
     }
 }
 
-TEST_F(CorpusTest, BadFilesAreRefusedInBothModes)
+TEST_F(CorpusTest, BadFilesAreRefusedInBothModesOrByTheNestingCheckAfterAMerge)
 {
     const auto files = CorpusFiles(true);
     ASSERT_GE(files.size(), 5u);
@@ -72,6 +72,15 @@ TEST_F(CorpusTest, BadFilesAreRefusedInBothModes)
                 ASSERT_TRUE(table_->AddFigure("SYM", 0, 0));
             }
             ScriptedUser user;
+            // A symbol nested too deep passes the reader: the nesting check that follows every
+            // merge refuses it, with its own message.
+            if (mode == LoadMode::Merge && path.ends_with("/bad-deep.qm1")) {
+                ASSERT_EQ(LoadFigureTable(nullptr, path.c_str(), *table_, mode), 1);
+                user.ExpectMessageBox("Cannot nest figures more than 10 levels deep", "Quillmap",
+                                      MB_ICONEXCLAMATION | MB_OK, IDOK);
+                EXPECT_EQ(table_->CheckNesting("SYM"), 0);
+                continue;
+            }
             user.ExpectMessageBox("Cannot read file " + path + " from disk", "Quillmap",
                                   MB_ICONEXCLAMATION | MB_OK, IDOK);
             EXPECT_EQ(LoadFigureTable(nullptr, path.c_str(), *table_, mode), 0);

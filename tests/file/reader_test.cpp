@@ -286,6 +286,30 @@ TEST_F(ReaderTest, ElevenLevelsBelowMainAreAcceptedAndSaved)
     EXPECT_EQ(ReadFile("again.qm1"), chain.Bytes());
 }
 
+TEST_F(ReaderTest, WhatTheWriterSavesComesBackEvenWhereAFigureIsMetAgainDeeper)
+{
+    // The writer counts each figure at the depth where its walk first meets it: X under Y,
+    // with C1 .. C9 below it, is depth 2. Through Z it lies one level deeper, twelve below MAIN.
+    FileBytes drawing;
+    drawing.Header().Figure("MAIN").Insert("Y");
+    drawing.Figure("Y").Insert("X").Insert("Z");
+    drawing.Figure("X").Insert("C1");
+    for (int i = 1; i < 9; ++i)
+        drawing.Figure("C" + std::to_string(i)).Insert("C" + std::to_string(i + 1));
+    drawing.Figure("C9").Point(0, 0);
+    drawing.Figure("Z").Insert("X").Table("FONT");
+    WriteFile("met-again.qm1", drawing.Bytes());
+    ASSERT_TRUE(Load("met-again.qm1"));
+    ASSERT_TRUE(Save("again.qm1"));
+    EXPECT_EQ(ReadFile("again.qm1"), drawing.Bytes());
+    FreshTable();
+    EXPECT_TRUE(Load("again.qm1"));
+    // Symbols still merge into such a drawing.
+    WriteFile("sym.sym", FileBytes().Header().Figure("MAIN").Point(1, 1).Table("FONT").Bytes());
+    ASSERT_TRUE(table_->AddFigure("SYM", 0, 0));
+    EXPECT_TRUE(Load("sym.sym", LoadMode::Merge));
+}
+
 TEST_F(ReaderTest, OverlongTextsAndUnterminatedNamesAreReadSafely)
 {
     std::string longText(300, 'y');

@@ -280,6 +280,9 @@ TEST(Arcs, ExtentsHoldBothEndsAndEveryAxisPassed)
         {3 * pi / 2, pi / 2,      {0, -1, 1, 1}},
         {pi / 4,     7 * pi / 4,  {-1, -1, std::sqrt(0.5), 1}},
         {-pi / 2,    pi / 2,      {0, -1, 1, 1}},   // angles as passed, not normalised
+        {1.25,       1.25,        {-1, -1, 1, 1}},  // equal angles: a full turn
+        {0,          2 * pi,      {-1, -1, 1, 1}},
+        {pi / 2,     pi / 2 + 1e-15, {-1, -1, 1, 1}},
     };
     for (const Case& c : cases) {
         const Box box = ArcExtents(0, 0, 1, c.start, c.end);

@@ -71,6 +71,18 @@ TEST(View, ResizingRefitsTheWindow)
     ExpectView(0, 0, 40, 20);
 }
 
+TEST(View, AnAreaWithoutSizeKeepsTheViewForTheNextResize)
+{
+    SetAreaSize(100, 50);
+    SetView(0, 0, 20, 10);
+    SetAreaSize(0, 0);
+    SetAreaSize(100, 0);
+    EXPECT_FALSE(SetView(0, 0, 5, 5));
+    SetAreaSize(100, 50);
+    EXPECT_DOUBLE_EQ(GetUnitsPerLogical(), 0.2);
+    ExpectView(0, 0, 20, 10);
+}
+
 TEST(View, ConversionsBetweenDrawingUnitsAndLogicalUnits)
 {
     SetAreaSize(100, 50);

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/dialog.h"
 #include "platform/kernel.h"
 #include "platform/testing.h"
@@ -21,7 +23,8 @@ struct Folder {
     Folder()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("qmap-file-dialogs-" + std::string(test->name()));
+        dir = std::filesystem::temp_directory_path() /
+              ("qmap-file-dialogs-" + std::string(test->name()) + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "plan.qm1") << "x";

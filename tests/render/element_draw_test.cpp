@@ -1,5 +1,6 @@
 // Drawing the element kinds: pens, markers, colours by drawing mode, inserts and extents.
 #include <cmath>
+#include <string>
 
 #include "db/arc_element.h"
 #include "db/circle_element.h"
@@ -194,4 +195,26 @@ TEST_F(RenderTest, ExtentsAfterARepaintCoverEveryElementButTheErasedOnes)
         .SetErased();
     DrawMain();
     EXPECT_EQ(GetExtents(), (Box{10.0, 5.0, 110.0, 110.0}));
+}
+
+TEST_F(RenderTest, FiguresDeeperThanElevenLevelsThroughASecondInsertAreDrawn)
+{
+    // Y inserts X directly and through Z; below X hang C1 .. C9, the last holding a point:
+    // through Z the point lies twelve inserts below "MAIN".
+    for (const char* name : {"Y", "Z", "X", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"})
+        ASSERT_EQ(table.AddFigure(name, 0.0, 0.0), 1);
+    const auto insert = [&](const char* figure, const char* target, double x) {
+        Add<InsertElement>(figure, TypeCode::kInsert, std::int16_t{0}, kRed, x, 0.0, target, 0.0, 0.0);
+    };
+    insert(kMainFigure, "Y", 0.0);
+    insert("Y", "X", 10.0);
+    insert("Y", "Z", 0.0);
+    insert("Z", "X", 100.0);
+    insert("X", "C1", 0.0);
+    for (int i = 1; i < 9; ++i)
+        insert(("C" + std::to_string(i)).c_str(), ("C" + std::to_string(i + 1)).c_str(), 0.0);
+    Add<PointElement>("C9", TypeCode::kPoint, std::int16_t{0}, kRed, 50.0, 50.0, std::int16_t{3}, 10.0);
+    DrawMain();
+    EXPECT_EQ(Primitives(trace->Calls()), (std::vector<Call>{{GdiOp::Ellipse, {55, 155, 65, 145}},
+                                                             {GdiOp::Ellipse, {145, 155, 155, 145}}}));
 }

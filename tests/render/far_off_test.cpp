@@ -1,5 +1,8 @@
 // Elements whose logical coordinates leave the 16-bit range still draw where they cross the
 // view, and never wrap around.
+#include <limits>
+#include <utility>
+
 #include "db/arc_element.h"
 #include "db/circle_element.h"
 #include "db/line_element.h"
@@ -80,4 +83,20 @@ TEST_F(RenderTest, AHugeMarkerDrawsItsStrokesWhereTheyCrossTheView)
     // Markers round their centre to whole logical units: within a pixel of the exact line.
     EXPECT_TRUE(IsInkNear(100, 100));
     EXPECT_TRUE(IsInkNear(20, 180));
+}
+
+TEST_F(RenderTest, ArcsWhoseAnglesAreNoNumberDrawNothing)
+{
+    // Files keep arc angles as stored, so an arc may come without a direction.
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    for (const auto& [start, end] : {std::pair{nan, 1.0}, std::pair{0.0, nan}, std::pair{inf, 1.0}}) {
+        auto& arc = Add<ArcElement>(kMainFigure, TypeCode::kArc, std::int16_t{0}, kBlack, 100.0, 100.0,
+                                    std::int16_t{0}, 0.0, 0.0, 0.0, 20.0);
+        arc.startAngle = start;
+        arc.endAngle = end;
+    }
+    DrawMain();
+    ExpectAllIn16Bits(trace->Calls());
+    EXPECT_TRUE(trace->Calls(GdiOp::Arc).empty());
 }

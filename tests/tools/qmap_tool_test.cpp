@@ -3,6 +3,8 @@
 
 #include <sys/wait.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -87,6 +89,92 @@ TEST_F(ToolTest, UnreadableFilesGiveTheProgramsMessageAndStatusOne)
         EXPECT_EQ(run.err, row.message);
         EXPECT_EQ(run.out, "");
     }
+}
+
+// Little-endian bytes of a drawing file, in the writer's own layout.
+class FileBytes {
+public:
+    void Int16(int value) { Raw(static_cast<std::uint16_t>(value), 2); }
+    void UInt32(std::uint32_t value) { Raw(value, 4); }
+    void Real(double value) { Raw(std::bit_cast<std::uint64_t>(value), 8); }
+    void Text(const std::string& text, std::size_t size) { bytes_ += text; bytes_.append(size - text.size(), '\0'); }
+    void Header(const char* signature)
+    {
+        Text(signature, 30);
+        for (const double real : {1.0, 0.0, 0.0, 8.5, 11.0, 0.0, 0.0, 0.0, 0.0})
+            Real(real);
+    }
+    void Common(int type, double x, double y)
+    {
+        Int16(type);
+        Int16(0);
+        UInt32(0x00102030);
+        Real(x);
+        Real(y);
+    }
+    void WriteTo(const std::string& path) const { std::ofstream(path, std::ios::binary) << bytes_; }
+
+private:
+    void Raw(std::uint64_t value, int size)
+    {
+        for (int i = 0; i < size; ++i)
+            bytes_ += static_cast<char>(value >> (8 * i));
+    }
+    std::string bytes_;
+};
+
+TEST_F(ToolTest, ArenaIsSizedForAMillionElementDrawing)
+{
+    FileBytes file;
+    file.Header("Quillmap    1.10c             ");
+    file.Int16(4);
+    file.Text("MAIN", 9);
+    file.Real(0);
+    file.Real(0);
+    for (int i = 0; i < 1000000; ++i) {
+        const double at = i % 1000;
+        switch (i % 6) {
+        case 0: file.Common(1, at, 1); file.Int16(0); file.Real(0.5); file.Real(at + 1); file.Real(2); break;
+        case 1: file.Common(2, at, 1); file.Int16(1); file.Real(0); file.Real(0.5); file.Real(2); file.Real(3); break;
+        case 2: file.Common(6, at, 1); file.Int16(2); file.Real(0); file.Real(4); break;
+        case 3: file.Common(7, at, 1); file.Int16(3); file.Real(2); break;
+        case 4:
+            file.Common(8, at, 1); file.Int16(-1); file.Real(0.2); file.Real(0); file.Real(0); file.Int16(0);
+            file.Int16(3); file.Text("ab", 3);
+            break;
+        case 5: file.Common(3, at, 1); file.Text("SYM", 9); file.Real(0.25); file.Real(0); break;
+        }
+    }
+    file.Int16(4);
+    file.Text("SYM", 9);
+    file.Real(0);
+    file.Real(0);
+    file.Common(7, 0, 0);
+    file.Int16(1);
+    file.Real(2);
+    file.Int16(5);
+    file.Text("FONT", 9);
+    file.WriteTo(folder_ + "/million.qm1");
+
+    const ToolRun run = Tool("resave " + folder_ + "/million.qm1 " + folder_ + "/out.qm1");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_TRUE(Slurp(folder_ + "/out.qm1") == Slurp(folder_ + "/million.qm1"));
+}
+
+TEST_F(ToolTest, ArenaIsSizedForAFileOfManyOldFigureHeaders)
+{
+    // Version 1.00 figure headers are 9 bytes each, and each becomes a whole figure.
+    FileBytes file;
+    file.Header("Quillmap    1.00c             ");
+    for (int i = 0; i < 20000; ++i) {
+        file.Int16(4);
+        file.Text("F" + std::to_string(10000 + i), 7);
+    }
+    file.WriteTo(folder_ + "/figures.qm1");
+    const ToolRun run = Tool("resave " + folder_ + "/figures.qm1 " + folder_ + "/out.qm1");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "");
 }
 
 TEST_F(ToolTest, WrongArgumentsShowTheUsage)

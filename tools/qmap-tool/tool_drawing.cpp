@@ -17,9 +17,10 @@
 
 namespace {
 
-// Memory per file byte is at most about four: a 27-byte figure header becomes a figure, a
-// 54-byte font record becomes two (the table and its consolidated copy), each with a list node.
-constexpr unsigned long long kArenaBytesPerFileByte = 4;
+// Memory per file byte is at most eight: a 9-byte figure header of a version 1.00 file becomes
+// a whole figure (72 bytes); elements and font records (two records and nodes each, the table's
+// and its consolidated copy) take less. Blocks are only obtained as they fill.
+constexpr unsigned long long kArenaBytesPerFileByte = 8;
 constexpr unsigned kSpareBlocks = 4;
 
 void SizeArenaFor(const char* path, unsigned& blockSize, unsigned& blockCount)

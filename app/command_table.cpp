@@ -1,0 +1,36 @@
+// The command table: every menu command the program carries out, in menu order.
+#include "app/dispatch_table.h"
+#include "app/drawing_commands.h"
+#include "app/frame_commands.h"
+#include "file/file_commands.h"
+#include "res/qmap_commands.h"
+
+namespace {
+
+using namespace Command;
+
+// Commands without a row (the selection and edit commands, the zoom and pan commands, printing,
+// the other settings dialogs) go on to DefWindowProc until their handlers join the table.
+constexpr DispatchRow kCommandTable[] = {
+    {New,              NewDrawing},
+    {Open,             OpenDrawing},
+    {Save,             SaveDrawing},
+    {SaveAs,           SaveDrawingAs},
+    {Exit,             ExitCommand},
+    {Undo,             UndoCommand},
+    {Line,             LineCommand},
+    {Arc,              ArcCommand},
+    {Circle,           CircleCommand},
+    {Point,            PointCommand},
+    {Text,             TextCommand},
+    {Redraw,           RedrawCommand},
+    {ElementSnap,      ElementSnapCommand},
+    {EnterCoordinates, EnterCoordinatesCommand},
+    {CursorIncrement,  CursorIncrementCommand},
+    {Help,             HelpCommand},
+    {About,            AboutCommand},
+};
+
+}  // namespace
+
+std::span<const DispatchRow> CommandTable() { return kCommandTable; }

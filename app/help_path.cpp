@@ -1,0 +1,28 @@
+// Where the help file lies: "qmap.hlp" in the program's own folder.
+#include "app/help_path.h"
+
+#include <cstring>
+
+namespace {
+
+char helpFilePath[kHelpPathSize] = {};
+
+// The length of the name with its terminator and some room, as the check has always been made.
+constexpr std::size_t kNameRoom = 13;
+
+}  // namespace
+
+void MakeHelpFilePath(const char* programPath)
+{
+    // Host paths separate with '/', DOS paths with '\\' or after the drive's ':'. The folder
+    // keeps room for "?" and the terminator.
+    std::size_t folderLength = 0;
+    for (std::size_t i = 0; programPath[i] != '\0' && i < kHelpPathSize - 2; ++i)
+        if (programPath[i] == '\\' || programPath[i] == ':' || programPath[i] == '/')
+            folderLength = i + 1;
+    std::memcpy(helpFilePath, programPath, folderLength);
+    helpFilePath[folderLength] = '\0';
+    std::strcat(helpFilePath, folderLength + kNameRoom < kHelpPathSize ? "qmap.hlp" : "?");
+}
+
+const char* HelpFilePath() { return helpFilePath; }

@@ -1,0 +1,93 @@
+// The drafting program's entry routine: start-up of the frame, then the message loop.
+#include "app/qmap_start.h"
+
+#include "app/frame_state.h"
+#include "app/frame_window.h"
+#include "app/help_path.h"
+#include "app/number_format.h"
+#include "app/panes.h"
+#include "app/prompt_pane.h"
+#include "db/arena_command_line.h"
+#include "db/message_owner.h"
+#include "db/storage_arena.h"
+#include "file/file_commands.h"
+#include "platform/gdi.h"
+#include "platform/kernel.h"
+#include "platform/window.h"
+#include "render/screen_render.h"
+#include "res/qmap_menu.h"
+#include "res/qmap_resources.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+HACCEL accelerators = nullptr;
+
+// The start-up prompt: the banner, and our notice in the two help lines.
+constexpr const char* kBanner = "Quillmap - two-dimensional drafting";
+constexpr const char* kNoticeLine1 = "Written by the Quillmap developers.";
+constexpr const char* kNoticeLine2 = "Free to use, share and change.";
+
+}  // namespace
+
+HACCEL FrameAccelerators() { return accelerators; }
+
+HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand)
+{
+    RegisterQmapResources(instance);
+    // A second copy uses the class of the first.
+    if (previous == nullptr && !RegisterFrameClass(instance))
+        return nullptr;
+    HWND window = CreateWindow(kFrameClassName, "Quillmap", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               nullptr, static_cast<HMENU>(nullptr), instance);
+    if (window == nullptr)
+        return nullptr;
+    SetFrameHandles(instance, window);
+    SetMessageOwner(window);
+    accelerators = LoadAccelerators(instance, kQmapMenuName);
+
+    const ArenaParameters arena = ParseArenaCommandLine(commandLine);
+    if (!StorageArena::Instance().Initialise(arena.blockSize, arena.blockCount)) {
+        DestroyWindow(window);
+        SetFrameHandles(instance, nullptr);
+        SetMessageOwner(nullptr);
+        return nullptr;
+    }
+
+    ReadIntlSettings();
+    CreatePanes(window, instance);
+    SetPromptLine(1, kBanner);
+    SetPromptLine(2, kNoticeLine1);
+    SetPromptLine(3, kNoticeLine2);
+    InstallScreenRenderer(window);
+    NewDrawing(window, 0, 0, 0);
+
+    // The window's own context keeps these for its lifetime.
+    HDC dc = GetDC(window);
+    Settings().TextJustification = static_cast<std::int16_t>(GetTextAlign(dc));
+    SetBkMode(dc, TRANSPARENT);
+    ReleaseDC(window, dc);
+
+    ShowWindow(window, showCommand);
+    UpdateWindow(window);
+    char programPath[kHelpPathSize] = {};
+    GetModuleFileName(instance, programPath, sizeof programPath);
+    MakeHelpFilePath(programPath);
+    return window;
+}
+
+int QmapMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand)
+{
+    HWND window = StartQmap(instance, previous, commandLine, showCommand);
+    if (window == nullptr)
+        return 0;
+    MSG msg;
+    while (GetMessage(&msg, nullptr, 0, 0)) {
+        if (!TranslateAccelerator(window, accelerators, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+    return msg.wParam;
+}

@@ -1,0 +1,8 @@
+// The drafting program's dialog templates: "LOC_DLG", "AboutBox" and "ElemSnapDlg".
+#pragma once
+
+#include <span>
+
+#include "platform/dialog.h"
+
+std::span<const DialogResource> QmapDialogs();

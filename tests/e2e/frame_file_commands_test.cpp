@@ -1,0 +1,274 @@
+// The File menu on the real frame: Save greyed while untitled, Save As, the save question's
+// paths, unreadable files, and the re-read after a save.
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "app/modes.h"
+#include "app/qmap_start.h"
+#include "db/figure.h"
+#include "db/figure_table.h"
+#include "file/current_drawing.h"
+#include "file/file_commands.h"
+#include "frame_session.h"
+#include "platform/dialog.h"
+#include "platform/program.h"
+#include "platform/window.h"
+#include "res/qmap_commands.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+class FileCommands : public FrameSession {
+protected:
+    // A line in "MAIN" through the database, recorded for undo, and the drawing marked as the
+    // Draw menu marks it.
+    void DrawOneLine()
+    {
+        ASSERT_EQ(CurrentDrawing()->AddLine(0, RGB(0, 0, 0), 1, 1, 0, 0, 4, 5), 1);
+        SetDrawingModified();
+    }
+
+    static std::uint32_t MainCount()
+    {
+        const Figure* main = CurrentDrawing()->FindFigure("MAIN");
+        return main != nullptr ? main->elements.Count() : 0;
+    }
+};
+
+TEST_F(FileCommands, NewDrawingIsUntitledInTheCaption)
+{
+    EXPECT_STREQ(DrawingName(), "UNTITLED");
+    EXPECT_EQ(WindowTitle(window_), "Quillmap - UNTITLED");
+    EXPECT_FALSE(DrawingModified());
+}
+
+TEST_F(FileCommands, SaveIsGreyWhileUntitledAndCtrlSDoesNothing)
+{
+    EXPECT_TRUE(MenuState(Command::Save) & MF_GRAYED);
+    DrawOneLine();
+    PressKey('S', ControlKey);   // no Save As may appear: the scripted user expects nothing
+    EXPECT_TRUE(DrawingModified());
+    EXPECT_EQ(user_.Seen().size(), 0u);
+}
+
+TEST_F(FileCommands, SaveAsProposesUntitledAndAddsTheExtension)
+{
+    DrawOneLine();
+    user_.ExpectSaveFile(TempPath("plan"));
+    Choose(Command::SaveAs);
+    ASSERT_EQ(user_.Seen().size(), 1u);
+    const SeenModal& dialog = user_.Seen()[0];
+    EXPECT_EQ(dialog.proposedName, "UNTITLED");
+    EXPECT_EQ(dialog.flags, OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
+                                OFN_NOTESTFILECREATE);
+    EXPECT_EQ(dialog.filters.size(), 4u);
+    EXPECT_EQ(dialog.selectedFilter.rfind("Drawing File (*.QM1)", 0), 0u) << dialog.selectedFilter;
+    EXPECT_TRUE(std::filesystem::exists(TempPath("plan.QM1")));
+    EXPECT_EQ(std::string(DrawingName()), TempPath("plan.QM1"));
+    EXPECT_EQ(WindowTitle(window_), "Quillmap - " + TempPath("plan.QM1"));
+    EXPECT_FALSE(MenuState(Command::Save) & MF_GRAYED);
+}
+
+TEST_F(FileCommands, SaveReadsTheDrawingBackAndEndsTheUndoHistory)
+{
+    DrawOneLine();
+    EXPECT_TRUE(CurrentDrawing()->HasUndo());
+    user_.ExpectSaveFile(TempPath("plan.QM1"));
+    Choose(Command::SaveAs);
+    EXPECT_FALSE(CurrentDrawing()->HasUndo());
+    EXPECT_TRUE(MenuState(Command::Undo) & MF_GRAYED);
+    EXPECT_FALSE(DrawingModified());
+    EXPECT_EQ(MainCount(), 1u);
+    // Save on a named drawing writes to its name without asking.
+    const auto before = std::filesystem::last_write_time(TempPath("plan.QM1"));
+    DrawOneLine();
+    PressKey('S', ControlKey);
+    EXPECT_EQ(user_.Seen().size(), 1u);
+    EXPECT_EQ(MainCount(), 2u);
+    EXPECT_FALSE(DrawingModified());
+    EXPECT_GE(std::filesystem::last_write_time(TempPath("plan.QM1")), before);
+}
+
+TEST_F(FileCommands, CancelKeepsTheDrawingItsNameAndItsFlag)
+{
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDCANCEL);
+    Choose(Command::New);
+    EXPECT_TRUE(DrawingModified());
+    EXPECT_EQ(MainCount(), 1u);
+    EXPECT_STREQ(DrawingName(), "UNTITLED");
+}
+
+TEST_F(FileCommands, NoDiscardsTheDrawing)
+{
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDNO);
+    Choose(Command::New);
+    EXPECT_FALSE(DrawingModified());
+    EXPECT_EQ(MainCount(), 0u);
+}
+
+TEST_F(FileCommands, NoThenCancelledOpenKeepsTheDrawing)
+{
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDNO);
+    user_.ExpectOpenFileCancel();
+    Choose(Command::Open);
+    EXPECT_TRUE(DrawingModified());
+    EXPECT_EQ(MainCount(), 1u);
+    ASSERT_EQ(user_.Seen().size(), 2u);
+    EXPECT_EQ(user_.Seen()[1].flags, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+}
+
+// Yes followed by a save that reaches the file lets New and Exit go on.
+TEST_F(FileCommands, YesWithASuccessfulSaveGoesOn)
+{
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDYES);
+    user_.ExpectSaveFile(TempPath("plan"));
+    Choose(Command::New);
+    EXPECT_EQ(user_.Pending(), 0);
+    EXPECT_TRUE(std::filesystem::exists(TempPath("plan.QM1")));
+    EXPECT_STREQ(DrawingName(), "UNTITLED");
+    EXPECT_EQ(MainCount(), 0u);
+
+    user_.ExpectOpenFile(TempPath("plan.QM1"));
+    Choose(Command::Open);
+    ASSERT_EQ(MainCount(), 1u);
+    DrawOneLine();
+    ExpectSaveQuestion(user_, IDYES);   // named: saved without a dialog
+    Choose(Command::Exit);
+    EXPECT_FALSE(IsWindow(window_));
+    user_.ExpectOpenFile(TempPath("plan.QM1"));
+    window_ = StartQmap(ProgramInstance(), ProgramInstance(), "", SW_SHOWNORMAL);
+    ASSERT_NE(window_, nullptr);
+    Choose(Command::Open);
+    EXPECT_EQ(MainCount(), 2u) << "the exit saved the second line";
+}
+
+// Yes followed by a save that does not reach the file stops New, Open and Exit: the drawing,
+// its name and its flag stay.
+TEST_F(FileCommands, YesWithCancelledSaveAsStopsNewOpenAndExit)
+{
+    DrawOneLine();
+    for (WORD command : {Command::New, Command::Open, Command::Exit}) {
+        ExpectSaveQuestion(user_, IDYES);
+        user_.ExpectSaveFileCancel();
+        Choose(command);
+        EXPECT_EQ(user_.Pending(), 0) << command;
+        EXPECT_TRUE(IsWindow(window_)) << command;
+        EXPECT_TRUE(DrawingModified()) << command;
+        EXPECT_EQ(MainCount(), 1u) << command;
+        EXPECT_STREQ(DrawingName(), "UNTITLED");
+    }
+}
+
+TEST_F(FileCommands, YesWithFailingWriteKeepsTheNamedDrawing)
+{
+    DrawOneLine();
+    user_.ExpectSaveFile(TempPath("plan.QM1"));
+    Choose(Command::SaveAs);
+    DrawOneLine();
+    // The folder goes: the write cannot create the file.
+    std::filesystem::remove_all(TempPath(""));
+    ExpectSaveQuestion(user_, IDYES);
+    user_.ExpectMessageBox("Cannot create file " + TempPath("plan.QM1"), "Quillmap",
+                           MB_OK | MB_ICONEXCLAMATION, IDOK);
+    SendMessage(window_, WM_CLOSE, 0, 0);
+    Pump();
+    EXPECT_TRUE(IsWindow(window_));
+    EXPECT_TRUE(DrawingModified());
+    EXPECT_EQ(MainCount(), 2u);
+    EXPECT_EQ(std::string(DrawingName()), TempPath("plan.QM1"));
+    std::filesystem::create_directories(TempPath("windows"));
+}
+
+TEST_F(FileCommands, UnreadableFileLeavesAnEmptyUntitledDrawing)
+{
+    user_.ExpectSaveFile(TempPath("good.QM1"));
+    DrawOneLine();
+    Choose(Command::SaveAs);
+    std::ofstream(TempPath("bad.QM1"), std::ios::binary) << "not a drawing";
+    user_.ExpectOpenFile(TempPath("bad.QM1"));
+    user_.ExpectMessageBox("Cannot read file " + TempPath("bad.QM1") + " from disk", "Quillmap",
+                           MB_OK | MB_ICONEXCLAMATION, IDOK);
+    Choose(Command::Open);
+    EXPECT_STREQ(DrawingName(), "UNTITLED");
+    EXPECT_EQ(WindowTitle(window_), "Quillmap - UNTITLED");
+    EXPECT_EQ(MainCount(), 0u);
+    EXPECT_FALSE(DrawingModified());
+}
+
+TEST_F(FileCommands, OpenReadsTheFileUnderItsOwnName)
+{
+    DrawOneLine();
+    DrawOneLine();
+    user_.ExpectSaveFile(TempPath("two.SYM"));
+    Choose(Command::SaveAs);
+    Choose(Command::New);   // not asked: the drawing is clean after the save
+    EXPECT_EQ(MainCount(), 0u);
+    user_.ExpectOpenFile(TempPath("two.SYM"));
+    Choose(Command::Open);
+    EXPECT_EQ(MainCount(), 2u);
+    EXPECT_EQ(std::string(DrawingName()), TempPath("two.SYM"));
+}
+
+TEST_F(FileCommands, ChoosingCopyOrADrawingCommandMarksTheDrawingForTheQuestion)
+{
+    Choose(Command::Copy);   // nothing selected, and Copy has no handler yet: still marked
+    EXPECT_TRUE(DrawingModified());
+    ExpectSaveQuestion(user_, IDNO);
+    Choose(Command::New);
+    EXPECT_FALSE(DrawingModified());
+    Choose(Command::Line);
+    Choose(Command::Redraw);   // ends the Line interaction without drawing anything
+    EXPECT_EQ(CurrentMode(), nullptr);
+    EXPECT_TRUE(DrawingModified());
+    ExpectSaveQuestion(user_, IDNO);
+    UserCloses(window_);
+    Pump();
+    EXPECT_FALSE(IsWindow(window_));
+    EXPECT_EQ(CurrentDrawing(), nullptr);
+}
+
+// Cut to Change and the Draw menu mark the drawing when chosen; the other commands do not.
+TEST_F(FileCommands, OnlyEditingAndDrawingCommandsMarkTheDrawing)
+{
+    constexpr WORD kMarking[] = {202, 203, 204, 205, 206, 207, 208, 300, 301, 302, 303, 304, 306};
+    constexpr WORD kNotMarking[] = {200, 201, 209, 210, 212, 400, 401, 402, 404, 405, 500, 517};
+    for (WORD command : kMarking) {
+        Choose(command);
+        EXPECT_TRUE(DrawingModified()) << command;
+        ExpectSaveQuestion(user_, IDNO);
+        Choose(Command::New);
+        ASSERT_FALSE(DrawingModified());
+    }
+    for (WORD command : kNotMarking) {
+        Choose(command);
+        EXPECT_FALSE(DrawingModified()) << command;
+    }
+}
+
+TEST_F(FileCommands, OpenKeepsTheTextFontOnlyWhenTheFileHasThatNumber)
+{
+    // Reading renumbers the fonts from 0, so the file holds four: 0 to 3.
+    for (const char* face : {"Arial", "Courier New", "Times New Roman", "Symbol"}) {
+        LOGFONT font{};
+        std::strcpy(font.lfFaceName, face);
+        std::int16_t number = Settings().FontCount;
+        ASSERT_EQ(CurrentDrawing()->AddFont(number, font), 1);
+        Settings().FontCount = static_cast<std::int16_t>(number + 1);
+    }
+    SetDrawingModified();
+    user_.ExpectSaveFile(TempPath("fonts.QM1"));
+    Choose(Command::SaveAs);
+    for (const auto& [before, after] : {std::pair{3, 3}, std::pair{5, -1}}) {
+        Settings().TextFont = static_cast<std::int16_t>(before);
+        user_.ExpectOpenFile(TempPath("fonts.QM1"));
+        Choose(Command::Open);
+        EXPECT_EQ(Settings().TextFont, after) << before;
+    }
+}
+
+}  // namespace
