@@ -182,9 +182,7 @@ int RunModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner,
     if (found == Dialogs().end())
         return -1;   // destroyed during WM_INITDIALOG
     const std::shared_ptr<DialogState> state = found->second;
-    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled)
-        EnableWindow(owner, FALSE);
+    const ModalOwner savedOwner = DisableOwnerForModal(owner);
     // The procedure may have ended the dialog during WM_INITDIALOG already.
     if (!state->run.finished) {
         ShowWindow(window, SW_SHOW);
@@ -198,9 +196,8 @@ int RunModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner,
             state->result = 0;
     }
     const int result = state->result;
-    if (ownerWasEnabled)
-        EnableWindow(owner, TRUE);
     DestroyWindow(window);
+    ReturnToOwner(savedOwner);
     return result;
 }
 

@@ -123,6 +123,23 @@ TEST(Dialogs, InMemoryTemplateTypedAndConfirmedWithEnter)
     EXPECT_GE(changes, 1);
 }
 
+TEST(Dialogs, TheOwnerHasTheKeyboardFocusAgainAfterwards)
+{
+    // Keys typed after a dialog or a message box is answered go to the window that owned it.
+    OwnerWindow owner;
+    SetFocus(owner.hwnd);
+    ScriptedUser user;
+    user.ExpectDialog("Enter Line Width:").Type(102, "2").PressEnter();
+    ASSERT_EQ(RunInputBox(owner.hwnd, "Enter Line Width:", "1.000"), 1);
+    EXPECT_EQ(GetFocus(), owner.hwnd);
+
+    user.ExpectMessageBox("Go on?", "Quillmap", MB_YESNO | MB_ICONQUESTION, IDYES);
+    SetFocus(nullptr);
+    SetFocus(owner.hwnd);
+    ASSERT_EQ(MessageBox(owner.hwnd, "Go on?", "Quillmap", MB_YESNO | MB_ICONQUESTION), IDYES);
+    EXPECT_EQ(GetFocus(), owner.hwnd);
+}
+
 TEST(Dialogs, EscapeGivesCancelAndTheFieldStartsWithTheValue)
 {
     ScriptedUser user;
