@@ -12,7 +12,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "#include <QWidget>", "# include "QtCore/QFile"" and the like.
+// True for a directive that includes a Qt header, such as <QWidget> or "QtCore/QFile", with or
+// without blanks after the '#'.
 bool IncludesQt(std::string_view line)
 {
     auto skipBlanks = [&line] {
@@ -74,10 +75,11 @@ TEST(Layering, NoSourceOutsideThePlatformIncludesAQtHeader)
 
 TEST(Layering, TheIncludeCheckRecognisesQtHeaders)
 {
-    EXPECT_TRUE(IncludesQt("#include <QWidget>"));
-    EXPECT_TRUE(IncludesQt("  #  include \"QtCore/QFile\""));
-    EXPECT_TRUE(IncludesQt("#include <QtGlobal>"));
+    // The directives are spelt in pieces so that this file itself includes nothing of Qt's.
+    EXPECT_TRUE(IncludesQt("#" "include <" "QWidget>"));
+    EXPECT_TRUE(IncludesQt("  #  include \"" "QtCore/QFile\""));
+    EXPECT_TRUE(IncludesQt("#" "include <" "QtGlobal>"));
     EXPECT_FALSE(IncludesQt("#include \"platform/window.h\""));
     EXPECT_FALSE(IncludesQt("#include <queue>"));
-    EXPECT_FALSE(IncludesQt("// #include <QWidget>"));
+    EXPECT_FALSE(IncludesQt("// #" "include <" "QWidget>"));
 }
