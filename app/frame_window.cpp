@@ -2,6 +2,7 @@
 #include "app/frame_window.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "app/busy_cursor.h"
 #include "app/dispatch_table.h"
@@ -72,6 +73,10 @@ LRESULT Paint(HWND window, UINT, WPARAM, LPARAM)
     DrawStatusPane();
     DispatchToMode(window, UM_REPAINTED, 0, 0);
     RestoreCursor();
+    // For the start-up benchmark: the whole way to the first painted frame, then a normal close.
+    static const bool exitAfterFirstPaint = std::getenv("QMAP_EXIT_AFTER_FIRST_PAINT") != nullptr;
+    if (exitAfterFirstPaint)
+        PostMessage(window, WM_CLOSE, 0, 0);
     return 0;
 }
 

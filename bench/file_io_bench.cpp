@@ -20,6 +20,7 @@
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "file/drawing_file.h"
+#include "file/record_stream.h"
 #include "platform/message_box_console.h"
 #include "settings/current_settings.h"
 
@@ -98,7 +99,8 @@ void BM_LoadDrawing(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The yardstick: the same file read front to back in 64 KiB pieces, from the page cache.
+// The yardstick: the same file read front to back through the system calls the reader makes
+// (open, a seek to the end and back, reads of the reader's chunk size), from the page cache.
 void BM_SequentialRead(benchmark::State& state)
 {
     const std::string path = BenchPath(state.range(0));
@@ -106,10 +108,10 @@ void BM_SequentialRead(benchmark::State& state)
         auto table = MixedDrawing(state.range(0));
         SaveFigureTable(nullptr, path.c_str(), *table);
     }
-    static char buffer[65536];
+    static char buffer[drawing_file::RecordReader::kChunkSize];
     for (auto _ : state) {
         const int file = open(path.c_str(), O_RDONLY);
-        long total = 0;
+        long total = lseek(file, 0, SEEK_END) - lseek(file, 0, SEEK_SET);
         for (ssize_t got; (got = read(file, buffer, sizeof(buffer))) > 0;)
             total += got;
         close(file);
@@ -118,9 +120,16 @@ void BM_SequentialRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * FileSize(path));
 }
 
-BENCHMARK(BM_SaveDrawing)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDrawing)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SequentialRead)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// 1,000,000 elements make a 47 MB file, beyond the L3 cache: there the yardstick is the page
+// cache and not the CPU cache.
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    bench->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(BM_SaveDrawing)->Apply(Sizes);
+BENCHMARK(BM_LoadDrawing)->Apply(Sizes);
+BENCHMARK(BM_SequentialRead)->Apply(Sizes);
 
 }  // namespace
 

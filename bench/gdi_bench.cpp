@@ -166,6 +166,34 @@ void QtCircles(benchmark::State& state)
 }
 BENCHMARK(QtCircles)->Unit(benchmark::kMillisecond);
 
+// Clearing the whole device as a repaint starts: 0 whiteness, 1 the white rectangle with a thin
+// black outline, 2 an inversion of every pixel.
+void PlatformClear(benchmark::State& state)
+{
+    Target target;
+    HDC dc = target.dc();
+    SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    for (auto _ : state) {
+        switch (state.range(0)) {
+        case 0: PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS); break;
+        case 1: Rectangle(dc, 0, 0, kWidth, kHeight); break;
+        default: PatBlt(dc, 0, 0, kWidth, kHeight, DSTINVERT); break;
+        }
+        benchmark::DoNotOptimize(GetPixel(dc, 0, 0));
+    }
+}
+BENCHMARK(PlatformClear)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+void QtClear(benchmark::State& state)
+{
+    QImage image(kWidth, kHeight, QImage::Format_RGB32);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+BENCHMARK(QtClear)->Unit(benchmark::kMicrosecond);
+
 void PlatformTexts(benchmark::State& state)
 {
     Target target;

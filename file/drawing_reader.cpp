@@ -1,10 +1,15 @@
 // LoadFigureTable: the header, then the stream of records, into a fresh drawing (open mode) or
 // into the open drawing's new symbol figure (merge mode).
+#include <algorithm>
+#include <climits>
 #include <cstring>
+#include <new>
+#include <utility>
 
 #include "db/element.h"
 #include "db/figure_table.h"
 #include "db/font_record.h"
+#include "db/insert_element.h"
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "file/drawing_file.h"
@@ -54,6 +59,11 @@ public:
         // The stream ends where the file does; a read that failed on the way is no end.
         return !reader_.ReadFailed();
     }
+
+    // The inserts appended, with their figures, in the order appended; incomplete when the
+    // list could not grow.
+    KnownInserts TakeInserts() { return std::move(inserts_); }
+    bool InsertsComplete() const { return insertsComplete_; }
 
 private:
     bool ReadHeader()
@@ -177,10 +187,25 @@ private:
             DropText(text);
             return read;
         }
-        if (table_.CurrentFigure()->elements.Append(element))
-            return true;
-        DropText(text);
-        return false;
+        if (!table_.CurrentFigure()->elements.Append(element)) {
+            DropText(text);
+            return false;
+        }
+        if (kind.typeCode == TypeCode::kInsert)
+            NoteInsert(static_cast<const InsertElement*>(element));
+        return true;
+    }
+
+    void NoteInsert(const InsertElement* insert)
+    {
+        static_assert(sizeof(KnownInsert::name) == sizeof(insert->figureName));
+        try {
+            KnownInsert& known = inserts_.emplace_back();
+            known.figure = table_.CurrentFigure();
+            std::memcpy(known.name, insert->figureName, sizeof(known.name));
+        } catch (const std::bad_alloc&) {
+            insertsComplete_ = false;
+        }
     }
 
     // A text that joins no figure gives its characters back at once.
@@ -200,6 +225,8 @@ private:
     int version_ = kVersion110;
     bool appending_ = true;
     bool implicitMain_ = false;
+    KnownInserts inserts_;
+    bool insertsComplete_ = true;
 };
 
 Figure* LastFigure(const FigureTable& table)
@@ -233,15 +260,40 @@ bool WriterWalkSucceeds(FigureTable& table)
     return walked != 0;
 }
 
-bool ReadFile(HFILE file, FigureTable& table, LoadMode mode)
+// Whether the writer's walk is sure to go through a sound drawing whose inserts are all known:
+// it enters no figure deeper than the longest chain below "MAIN" (one more for an empty figure
+// made for a missing name), and the selection's name, which it follows to the selection
+// instead of to a figure, must not be inserted.
+bool WriterWalkCertain(bool insertsKnown, const KnownInserts& inserts, int mainHeight)
+{
+    if (!insertsKnown || mainHeight >= kFileNestingLimit)
+        return false;
+    return std::none_of(inserts.begin(), inserts.end(), [](const KnownInsert& insert) {
+        return SameFigureName(insert.name, kSelectionFigure);
+    });
+}
+
+// What the reader learnt on the way besides the drawing.
+struct ReadResult {
+    bool read = false;
+    KnownInserts inserts;
+    bool insertsComplete = false;
+};
+
+ReadResult ReadFile(HFILE file, FigureTable& table, LoadMode mode)
 {
     const LONG size = _llseek(file, 0, FILE_END);
     if (size < 0 || _llseek(file, 0, FILE_BEGIN) != 0)
-        return false;
+        return {};
     RecordReader reader(file, size);
     OpenFileScope open(reader);
     Loader loader(table, mode, reader);
-    return loader.ReadAll();
+    ReadResult result;
+    result.read = loader.ReadAll();
+    result.insertsComplete = loader.InsertsComplete();
+    if (result.insertsComplete)
+        result.inserts = loader.TakeInserts();
+    return result;
 }
 
 }  // namespace
@@ -264,20 +316,30 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
         ShowFileMessage(owner, kCannotRead, path);
         return 0;
     }
-    bool loaded = ReadFile(file, table, mode);
+    ReadResult read = ReadFile(file, table, mode);
+    bool loaded = read.read;
     _lclose(file);
 
     if (loaded && mode == LoadMode::Open && !table.HasFigure(kMainFigure))
         loaded = table.AddFigure(kMainFigure, 0, 0) != 0;   // the program always has its drawing
+    // A table that had no figures holds only what the reader appended, and it knows the
+    // inserts among that: no walk over the elements is needed to find them.
+    const bool insertsKnown = lastBefore == nullptr && read.insertsComplete;
+    int mainHeight = INT_MAX;
     if (loaded) {
         // Open mode makes an empty figure for every name an insert gives and no figure has;
         // in merge mode the caller's nesting check reports them.
         const MissingFigures missing =
             mode == LoadMode::Open ? MissingFigures::AddEmpty : MissingFigures::Leave;
-        loaded = CheckInsertStructure(table, FigureTable::kDrawNestingLimit - 1, missing) ==
-                 InsertStructure::Sound;
+        constexpr int kDepthLimit = FigureTable::kDrawNestingLimit - 1;
+        const InsertStructure structure =
+            insertsKnown
+                ? CheckInsertStructure(table, read.inserts, kDepthLimit, missing, mainHeight)
+                : CheckInsertStructure(table, kDepthLimit, missing);
+        loaded = structure == InsertStructure::Sound;
     }
-    if (loaded && mode == LoadMode::Open)
+    if (loaded && mode == LoadMode::Open &&
+        !WriterWalkCertain(insertsKnown, read.inserts, mainHeight))
         loaded = WriterWalkSucceeds(table);
     // Merge mode renumbers in every case, so that FontCount covers the records appended.
     if ((loaded || mode == LoadMode::Merge) && !table.ConsolidateFonts())

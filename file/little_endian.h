@@ -36,15 +36,27 @@ inline void PutReal(BYTE* at, double value)
 
 inline std::int16_t GetInt16(const BYTE* at)
 {
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+    if constexpr (std::endian::native == std::endian::little) {
+        std::int16_t value;
+        std::memcpy(&value, at, 2);
+        return value;
+    } else {
+        return static_cast<std::int16_t>(static_cast<std::uint16_t>(at[0] | (at[1] << 8)));
+    }
 }
 
 inline std::uint32_t GetUInt32(const BYTE* at)
 {
-    std::uint32_t value = 0;
-    for (int i = 3; i >= 0; --i)
-        value = (value << 8) | at[i];
-    return value;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::uint32_t value;
+        std::memcpy(&value, at, 4);
+        return value;
+    } else {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i)
+            value = (value << 8) | at[i];
+        return value;
+    }
 }
 
 inline double GetReal(const BYTE* at)

@@ -2,6 +2,7 @@
 // as tables of fields. The writer, the reader and qmap-tool's dump all walk these tables.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -133,13 +134,22 @@ inline constexpr RecordKind kRecordKinds[] = {
     {13, "font", false, kFontFields, 54},
 };
 
+// The rows by type code, for the codes up to the largest; made once at compile time, since the
+// reader looks up every record.
+inline constexpr std::int16_t kLargestTypeCode = 13;
+inline constexpr auto kKindsByCode = [] {
+    std::array<const RecordKind*, kLargestTypeCode + 1> byCode{};
+    for (const RecordKind& kind : kRecordKinds)
+        byCode[static_cast<std::size_t>(kind.typeCode)] = &kind;
+    return byCode;
+}();
+
 // The row of a type code, or null for a code that is no record kind.
 constexpr const RecordKind* FindRecordKind(std::int16_t typeCode)
 {
-    for (const RecordKind& kind : kRecordKinds)
-        if (kind.typeCode == typeCode)
-            return &kind;
-    return nullptr;
+    return typeCode >= 0 && typeCode <= kLargestTypeCode
+               ? kKindsByCode[static_cast<std::size_t>(typeCode)]
+               : nullptr;
 }
 
 constexpr std::size_t FieldsWidth(std::span<const FieldLayout> fields)
@@ -165,6 +175,14 @@ constexpr bool RecordSizesAgree()
             return false;
     return true;
 }
+constexpr bool TypeCodesFit()
+{
+    for (const RecordKind& kind : kRecordKinds)
+        if (kind.typeCode < 0 || kind.typeCode > kLargestTypeCode)
+            return false;
+    return true;
+}
+static_assert(TypeCodesFit(), "every type code has its place in kKindsByCode");
 static_assert(RecordSizesAgree(), "every record kind's fields add up to its record size");
 static_assert(2 + FieldsWidth(kElementCommonFields) == 24, "the common part is 24 bytes");
 static_assert(kSignatureSize + 8 * kHeaderRealCount == kHeaderSize, "the header is 102 bytes");

@@ -116,21 +116,19 @@ int ReadRecordValues(const RecordKind& kind, RecordValues& values)
     if (!fixed)
         return 0;
     DecodeRecordFields(kind, fixed, values);
-    for (std::size_t i = 0; i < values.count; ++i) {
-        if (KindField(kind, i).type != FieldType::Text)
-            continue;
-        // n bytes follow; only the first 129 can hold a text the element keeps.
-        const std::int32_t n = values.fields[i].integer;
-        if (n <= 0)
-            return 1;
-        const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(n), kMaxTextBytes);
-        const BYTE* characters = reader->Take(kept);
-        if (!characters)
-            return 0;
-        SetTextCharacters(values, characters, kept);
-        return reader->Skip(static_cast<std::size_t>(n) - kept) ? 1 : 0;
-    }
-    return 1;
+    const std::size_t text = TextFieldIndex(kind);
+    if (text == kNoTextField)
+        return 1;
+    // n bytes follow; only the first 129 can hold a text the element keeps.
+    const std::int32_t n = values.fields[text].integer;
+    if (n <= 0)
+        return 1;
+    const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(n), kMaxTextBytes);
+    const BYTE* characters = reader->Take(kept);
+    if (!characters)
+        return 0;
+    SetTextCharacters(values, characters, kept);
+    return reader->Skip(static_cast<std::size_t>(n) - kept) ? 1 : 0;
 }
 
 }  // namespace drawing_file

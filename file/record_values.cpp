@@ -1,21 +1,15 @@
 // Encoding and decoding of record values by their layout tables.
 #include "file/record_values.h"
 
+#include <array>
 #include <cstring>
+#include <utility>
 
 #include "file/little_endian.h"
 
 namespace drawing_file {
 
 namespace {
-
-const FieldLayout* TextField(const RecordValues& values, std::size_t& index)
-{
-    for (index = 0; index < values.count; ++index)
-        if (KindField(*values.kind, index).type == FieldType::Text)
-            return &KindField(*values.kind, index);
-    return nullptr;
-}
 
 void EncodeLogFont(const LOGFONT& font, BYTE* out)
 {
@@ -48,9 +42,8 @@ void DecodeLogFont(const BYTE* in, LOGFONT& font)
 
 std::size_t EncodedRecordSize(const RecordValues& values)
 {
-    std::size_t index = 0;
-    const bool text = TextField(values, index) != nullptr;
-    return values.kind->size + (text ? values.fields[index].length + 1 : 0);
+    const std::size_t index = TextFieldIndex(*values.kind);
+    return values.kind->size + (index != kNoTextField ? values.fields[index].length + 1 : 0);
 }
 
 void EncodeRecord(const RecordValues& values, BYTE* out)
@@ -83,32 +76,57 @@ void EncodeRecord(const RecordValues& values, BYTE* out)
 
 namespace {
 
-// Decodes the fields of one layout span into values, returning the bytes that follow.
-const BYTE* DecodeFields(std::span<const FieldLayout> layouts, const BYTE* in, FieldValue* value,
-                         RecordValues& values)
+// Where a kind's field of that value index starts, counted after the type code.
+constexpr std::size_t FieldOffset(const RecordKind& kind, std::size_t index)
 {
-    for (const FieldLayout& layout : layouts) {
-        switch (layout.type) {
-        case FieldType::Int16: value->integer = GetInt16(in); break;
-        case FieldType::UInt32: value->integer = static_cast<std::int32_t>(GetUInt32(in)); break;
-        case FieldType::Real: value->real[0] = GetReal(in); break;
-        case FieldType::Point:
-            value->real[0] = GetReal(in);
-            value->real[1] = GetReal(in + 8);
-            break;
-        case FieldType::Name: value->bytes = reinterpret_cast<const char*>(in); break;
-        case FieldType::LogFont: DecodeLogFont(in, values.logFont); break;
-        case FieldType::Text:
-            value->integer = GetInt16(in);
-            value->bytes = values.text;
-            value->length = 0;
-            break;
-        }
-        in += FieldWidth(layout.type);
-        ++value;
-    }
-    return in;
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        offset += FieldWidth(KindField(kind, i).type);
+    return offset;
 }
+
+template <FieldType type>
+void DecodeField(const BYTE* in, FieldValue& value, RecordValues& values)
+{
+    if constexpr (type == FieldType::Int16) {
+        value.integer = GetInt16(in);
+    } else if constexpr (type == FieldType::UInt32) {
+        value.integer = static_cast<std::int32_t>(GetUInt32(in));
+    } else if constexpr (type == FieldType::Real) {
+        value.real[0] = GetReal(in);
+    } else if constexpr (type == FieldType::Point) {
+        value.real[0] = GetReal(in);
+        value.real[1] = GetReal(in + 8);
+    } else if constexpr (type == FieldType::Name) {
+        value.bytes = reinterpret_cast<const char*>(in);
+    } else if constexpr (type == FieldType::LogFont) {
+        DecodeLogFont(in, values.logFont);
+    } else {
+        static_assert(type == FieldType::Text);
+        value.integer = GetInt16(in);
+        value.bytes = values.text;
+        value.length = 0;
+    }
+}
+
+// The decoder of kRecordKinds[kindIndex]: one load per field at an offset fixed by the layout
+// table, with no walk over the table at run time.
+template <std::size_t kindIndex>
+void DecodeKind(const BYTE* in, RecordValues& values)
+{
+    constexpr const RecordKind& kind = kRecordKinds[kindIndex];
+    [&]<std::size_t... field>(std::index_sequence<field...>) {
+        (DecodeField<KindField(kind, field).type>(in + FieldOffset(kind, field),
+                                                  values.fields[field], values),
+         ...);
+    }(std::make_index_sequence<KindFieldCount(kind)>{});
+}
+
+using KindDecoder = void (*)(const BYTE*, RecordValues&);
+
+constexpr auto kDecoders = []<std::size_t... kindIndex>(std::index_sequence<kindIndex...>) {
+    return std::array<KindDecoder, sizeof...(kindIndex)>{&DecodeKind<kindIndex>...};
+}(std::make_index_sequence<std::size(kRecordKinds)>{});
 
 }  // namespace
 
@@ -117,18 +135,13 @@ void DecodeRecordFields(const RecordKind& kind, const BYTE* in, RecordValues& va
     values.kind = &kind;
     values.count = KindFieldCount(kind);
     values.text[0] = 0;
-    FieldValue* value = values.fields;
-    if (kind.element) {
-        in = DecodeFields(kElementCommonFields, in, value, values);
-        value += std::size(kElementCommonFields);
-    }
-    DecodeFields(kind.fields, in, value, values);
+    kDecoders[KindIndex(kind)](in, values);
 }
 
 void SetTextCharacters(RecordValues& values, const BYTE* bytes, std::size_t available)
 {
-    std::size_t index = 0;
-    if (!TextField(values, index))
+    const std::size_t index = TextFieldIndex(*values.kind);
+    if (index == kNoTextField)
         return;
     FieldValue& value = values.fields[index];
     const void* zero = std::memchr(bytes, 0, available);

@@ -2,6 +2,7 @@
 // the reader decodes and what qmap-tool prints.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 
@@ -31,17 +32,43 @@ struct RecordValues {
 };
 
 // The layout rows of a kind in value order: the common part (for elements), then its own.
-inline std::size_t KindFieldCount(const RecordKind& kind)
+constexpr std::size_t KindFieldCount(const RecordKind& kind)
 {
     return (kind.element ? std::size(kElementCommonFields) : 0) + kind.fields.size();
 }
 
-inline const FieldLayout& KindField(const RecordKind& kind, std::size_t index)
+constexpr const FieldLayout& KindField(const RecordKind& kind, std::size_t index)
 {
     constexpr std::size_t common = std::size(kElementCommonFields);
     if (!kind.element)
         return kind.fields[index];
     return index < common ? kElementCommonFields[index] : kind.fields[index - common];
+}
+
+// The value index of a kind's Text field, or kNoTextField; looked up in a table made at compile
+// time, as the reader asks for every record.
+inline constexpr std::size_t kNoTextField = kMaxRecordFields;
+
+inline constexpr auto kTextFieldIndices = [] {
+    std::array<std::size_t, std::size(kRecordKinds)> indices{};
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        indices[k] = kNoTextField;
+        for (std::size_t i = 0; i < KindFieldCount(kRecordKinds[k]); ++i)
+            if (KindField(kRecordKinds[k], i).type == FieldType::Text)
+                indices[k] = i;
+    }
+    return indices;
+}();
+
+// `kind` is a row of kRecordKinds.
+constexpr std::size_t KindIndex(const RecordKind& kind)
+{
+    return static_cast<std::size_t>(&kind - kRecordKinds);
+}
+
+constexpr std::size_t TextFieldIndex(const RecordKind& kind)
+{
+    return kTextFieldIndices[KindIndex(kind)];
 }
 
 // Fills `values` from a stored record of a kind with a file form; false for any other record.

@@ -1,7 +1,5 @@
 // Fuzz target of the drawing reader: the input as a file, loaded in open and in merge mode, then
 // saved and walked as the program walks a drawing.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include "db/storage_arena.h"
 #include "db/text_string.h"
 #include "file/drawing_file.h"
+#include "fuzz/scratch_folder.h"
 #include "geom/placement.h"
 #include "platform/message_box_console.h"
 #include "settings/current_settings.h"
@@ -88,10 +87,8 @@ void LoadMerge()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    char pattern[] = "/tmp/qmap-fuzz-XXXXXX";
-    if (!mkdtemp(pattern))
-        std::abort();
-    folder = pattern;
+    static const ScratchFolder scratch("qmap-fuzz");
+    folder = scratch.Path();
     SetMessageBoxConsole(TRUE);
     return 0;
 }

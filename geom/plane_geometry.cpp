@@ -30,6 +30,10 @@ double DegreesToRadians(double degrees)
 double NormalizeAngle(double angle)
 {
     const double turn = 2.0 * Pi();
+    // Already in range, as most angles are: the formula below gives the angle itself there
+    // (adding 0.0 turns -0.0 into 0.0, as the formula does), without the call to floor.
+    if (angle >= 0.0 && angle < turn)
+        return angle + 0.0;
     const double normalised = angle - std::floor(angle / turn) * turn;
     if (normalised >= 0.0 && normalised < turn)
         return normalised;

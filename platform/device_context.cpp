@@ -222,9 +222,11 @@ HDC CreatePainterDC(QPainter* painter, int widthPixels, int heightPixels, int do
     return dc;
 }
 
+// Only the contexts the program created go this way; those of GetDC (a window's, the screen's,
+// or one whose window is gone) are ReleaseDC's to free.
 BOOL DeleteDC(HDC dc)
 {
-    if (!dc || dc->kind == TargetKind::Window)
+    if (!dc || (dc->kind != TargetKind::Memory && dc->kind != TargetKind::Vector))
         return FALSE;
     delete dc;
     return TRUE;

@@ -91,6 +91,8 @@ HWND CreateDialogParam(HINSTANCE instance, const char* templateName, HWND owner,
 BOOL EndDialog(HWND dialog, int result);
 // Handles the message when it is for the dialog (keyboard interface included): TRUE when it did.
 BOOL IsDialogMessage(HWND dialog, MSG* message);
+// The window procedure of dialogs: the dialog procedure first, then the default handling. A
+// program's dialog class hands its messages to it; a dialog procedure never calls it.
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 HWND GetDlgItem(HWND dialog, int id);

@@ -22,7 +22,7 @@ struct WidgetClassRow {
 };
 
 constexpr WidgetClassRow kClasses[] = {
-    {kDialogClassName, DialogWindowProc,  CreateDialogWidget},
+    {kDialogClassName, DefDlgProc,        CreateDialogWidget},
     {"STATIC",         StaticControlProc, CreateStaticWidget},
     {"EDIT",           EditControlProc,   CreateEditWidget},
     {"BUTTON",         ButtonControlProc, CreateButtonWidget},
@@ -35,7 +35,7 @@ LPARAM NotificationParam(HWND control, UINT code)
 
 }  // namespace
 
-bool EnsureDialogClasses()
+bool EnsureSystemClasses()
 {
     static const bool registered = [] {
         bool all = true;
@@ -45,11 +45,6 @@ bool EnsureDialogClasses()
     }();
     return registered;
 }
-
-namespace {
-// The system classes exist before the program makes its first window ("static" panes too).
-const bool systemClassesRegistered = EnsureDialogClasses();
-}  // namespace
 
 void PostNotification(HWND control, UINT code)
 {

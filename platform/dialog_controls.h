@@ -12,8 +12,9 @@ constexpr const char* kDialogClassName = "#32770";
 // Where a static control keeps its Windows text (its label shows it without the '&' marks).
 constexpr const char* kWindowTextProperty = "qmapWindowText";
 
-// Registers the dialog class and the control classes once; true when they are available.
-bool EnsureDialogClasses();
+// Registers the dialog class and the control classes once; true when they are available. The
+// window family calls it before it looks up or registers a class, so every program has them.
+bool EnsureSystemClasses();
 
 // The control tells its parent what happened (WM_COMMAND with its id and the code). Posted,
 // because Qt's input handlers only queue messages.
@@ -40,5 +41,4 @@ LRESULT EditControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 QWidget* CreateEditWidget(HWND self, QWidget* parent, DWORD style, const char* text);
 LRESULT ButtonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateButtonWidget(HWND self, QWidget* parent, DWORD style, const char* text);
-LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateDialogWidget(HWND self, QWidget* parent, DWORD style, const char* text);

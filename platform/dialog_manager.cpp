@@ -21,15 +21,22 @@
 
 namespace {
 
-std::map<HWND, std::unique_ptr<DialogState>>& Dialogs()
+// Shared, so that a modal dialog's loop keeps its state when the dialog is destroyed under it.
+std::map<HWND, std::shared_ptr<DialogState>>& Dialogs()
 {
-    static std::map<HWND, std::unique_ptr<DialogState>> dialogs;
+    static std::map<HWND, std::shared_ptr<DialogState>> dialogs;
     return dialogs;
 }
 
+// A dialog destroyed while it runs modal (with its owner, say) ends its loop. It is destroyed
+// from inside that loop, which looks at the flag next: no wake-up message is needed.
 void ForgetDialog(HWND window)
 {
-    Dialogs().erase(window);
+    const auto found = Dialogs().find(window);
+    if (found == Dialogs().end())
+        return;
+    found->second->run.finished = true;
+    Dialogs().erase(found);
 }
 
 // The system dialog class's widget: a top-level dialog window whose keys and close box become
@@ -107,14 +114,14 @@ HWND FirstTabStop(const DialogState& state)
 HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, DLGPROC proc,
                  LPARAM initParam, bool modal)
 {
-    if (!EnsureDialogClasses())
+    if (!EnsureSystemClasses())
         return nullptr;
     static const bool forgetting = [] {
         AddWindowGoneHandler(ForgetDialog);
         return true;
     }();
     (void)forgetting;
-    auto state = std::make_unique<DialogState>();
+    auto state = std::make_shared<DialogState>();
     state->proc = proc;
     state->templateName = dialog.name;
     state->modal = modal;
@@ -171,10 +178,11 @@ int RunModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner,
     HWND window = BuildDialog(dialog, instance, owner, proc, initParam, true);
     if (window == nullptr)
         return -1;
-    DialogState* state = DialogStateOf(window);
-    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled)
-        EnableWindow(owner, FALSE);
+    const auto found = Dialogs().find(window);
+    if (found == Dialogs().end())
+        return -1;   // destroyed during WM_INITDIALOG
+    const std::shared_ptr<DialogState> state = found->second;
+    const ModalOwner savedOwner = DisableOwnerForModal(owner);
     // The procedure may have ended the dialog during WM_INITDIALOG already.
     if (!state->run.finished) {
         ShowWindow(window, SW_SHOW);
@@ -188,9 +196,8 @@ int RunModalDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner,
             state->result = 0;
     }
     const int result = state->result;
-    if (ownerWasEnabled)
-        EnableWindow(owner, TRUE);
     DestroyWindow(window);
+    ReturnToOwner(savedOwner);
     return result;
 }
 
@@ -255,20 +262,16 @@ QWidget* CreateDialogWidget(HWND self, QWidget* parent, DWORD style, const char*
     return widget;
 }
 
-LRESULT DialogWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    DialogState* state = DialogStateOf(window);
-    if (state && state->proc) {
-        const BOOL handled = state->proc(window, message, wParam, lParam);
-        if (handled || message == WM_INITDIALOG)
-            return handled;
-    }
-    return DefDlgProc(window, message, wParam, lParam);
-}
-
+// The window procedure of every dialog, the system's class and program classes alike: the
+// dialog procedure first, then the default handling of what it leaves.
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
 {
     DialogState* state = DialogStateOf(dialog);
+    if (state && state->proc) {
+        const BOOL handled = state->proc(dialog, message, wParam, lParam);
+        if (handled || message == WM_INITDIALOG)
+            return handled;
+    }
     switch (message) {
     case WM_INITDIALOG:
         return TRUE;

@@ -117,6 +117,41 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
     return found;
 }
 
+// The length of the UTF-8 sequence that starts at `at`, or 0 when none does.
+std::size_t Utf8SequenceAt(std::string_view text, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
+                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
+    if (length == 0 || at + length > text.size())
+        return 0;
+    for (std::size_t i = 1; i < length; ++i)
+        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+// The program's texts are Latin-1 and host names UTF-8. What is UTF-8 already (host paths the
+// platform handed out, folders the program was given) stays as it is; every other byte from 0x80
+// up is a Latin-1 letter.
+std::string HostEncoding(std::string_view path)
+{
+    std::string host;
+    for (std::size_t at = 0; at < path.size();) {
+        const auto byte = static_cast<unsigned char>(path[at]);
+        const std::size_t sequence = byte < 0x80 ? 1 : Utf8SequenceAt(path, at);
+        if (sequence > 0) {
+            host.append(path.substr(at, sequence));
+            at += sequence;
+            continue;
+        }
+        host += static_cast<char>(0xC0 | (byte >> 6));
+        host += static_cast<char>(0x80 | (byte & 0x3F));
+        ++at;
+    }
+    return host;
+}
+
 }  // namespace
 
 char CurrentDriveLetter() { return DriveOf(CurrentDirectory()); }
@@ -131,7 +166,8 @@ std::string HostPathFromDos(const char* path)
 {
     if (path == nullptr || *path == '\0')
         return {};
-    std::string_view rest(path);
+    const std::string encoded = HostEncoding(path);
+    std::string_view rest(encoded);
     if (rest.front() == '/' && rest.find('\\') == std::string_view::npos)
         return std::string(rest);
 
@@ -154,6 +190,9 @@ std::string HostPathFromDos(const char* path)
         current = floor;
     } else {
         current = cwd;
+        // Inside a drive's folder, ".." climbs no higher than that drive's root.
+        if (const std::string root = DriveFolder(DriveOf(cwd)); !root.empty() && IsInside(cwd, root))
+            floor = root;
     }
 
     bool missing = false;   // below a missing component nothing exists to match

@@ -3,7 +3,7 @@
 // maps the other drives (unmapped drives name nothing). Backslashes and slashes both separate;
 // components that exist are found whatever their letter case; ".." goes up (never above a
 // drive's root). A path that starts with '/' is a host path and is used as given when it holds
-// no backslash.
+// no backslash. Letters from 0x80 up are Latin-1, unless the path is UTF-8 as host paths are.
 #pragma once
 
 #include <string>

@@ -148,9 +148,7 @@ BOOL RunFileDialog(OPENFILENAME* record, bool save)
     const std::size_t proposedLength = strnlen(record->lpstrFile, record->nMaxFile);
     QString proposal = QString::fromLatin1(record->lpstrFile, static_cast<int>(proposedLength));
     DWORD filterIndex = record->nFilterIndex;
-    const bool ownerWasEnabled = record->hwndOwner && IsWindowEnabled(record->hwndOwner);
-    if (ownerWasEnabled)
-        EnableWindow(record->hwndOwner, FALSE);
+    const ModalOwner savedOwner = DisableOwnerForModal(record->hwndOwner);
     QString path;
     for (;;) {
         path = AskForPath(*record, save, proposal, filterIndex);
@@ -161,8 +159,7 @@ BOOL RunFileDialog(OPENFILENAME* record, bool save)
         if (Acceptable(*record, path, save))
             break;
     }
-    if (ownerWasEnabled)
-        EnableWindow(record->hwndOwner, TRUE);
+    ReturnToOwner(savedOwner);
     if (path.isEmpty())
         return FALSE;
 

@@ -1,8 +1,11 @@
 // Global memory blocks: movable or fixed, pinned by a lock count, sized in whole granules.
+// A handle names a slot of one table: its number and the slot's generation, so that a stale or
+// foreign handle is refused without a lookup in a hash table or a system call.
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <unordered_set>
+#include <vector>
 
 #include <sys/sysinfo.h>
 
@@ -10,25 +13,48 @@
 #include "platform/kernel_faults.h"
 #include "platform/testing_kernel.h"
 
-struct GlobalBlock {
+namespace {
+
+struct Slot {
     void* data = nullptr;   // null for a block of 0 bytes
     DWORD asked = 0;
     DWORD granted = 0;      // asked, rounded up to the granule
     unsigned locks = 0;
+    std::uint32_t generation = 1;   // odd while the slot is free, even while a block lives in it
 };
 
-namespace {
+// Handles are (generation << 32) | (slot number + 1): never null, and a freed handle no longer
+// matches its slot's generation.
+struct BlockTable {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> free;   // numbers of free slots
+    long live = 0;
+};
 
-// Every live block, so that a stale or foreign handle is refused instead of followed.
-std::unordered_set<GlobalBlock*>& LiveBlocks()
+BlockTable& Table()
 {
-    static std::unordered_set<GlobalBlock*> blocks;
-    return blocks;
+    static BlockTable table;
+    return table;
 }
 
-GlobalBlock* Live(HGLOBAL handle)
+static_assert(sizeof(std::uintptr_t) >= 8, "a handle holds a slot number and a generation");
+
+HGLOBAL HandleOf(std::uint32_t number, std::uint32_t generation)
 {
-    return handle != nullptr && LiveBlocks().count(handle) != 0 ? handle : nullptr;
+    const std::uintptr_t bits = (static_cast<std::uintptr_t>(generation) << 32) | (number + 1u);
+    return reinterpret_cast<HGLOBAL>(bits);
+}
+
+Slot* Live(HGLOBAL handle)
+{
+    const auto bits = reinterpret_cast<std::uintptr_t>(handle);
+    const auto number = static_cast<std::uint32_t>(bits) - 1u;
+    const auto generation = static_cast<std::uint32_t>(bits >> 32);
+    BlockTable& table = Table();
+    if (number >= table.slots.size() || (generation & 1u) != 0)
+        return nullptr;
+    Slot& slot = table.slots[number];
+    return slot.generation == generation ? &slot : nullptr;
 }
 
 bool AllocationRefused(DWORD bytes)
@@ -49,25 +75,39 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
 {
     if (AllocationRefused(bytes))
         return nullptr;
-    auto* block = new GlobalBlock;
-    block->asked = bytes;
-    block->granted = Granted(bytes);
+    const DWORD granted = Granted(bytes);
+    void* data = nullptr;
     if (bytes != 0) {
-        block->data = (flags & GMEM_ZEROINIT) != 0 ? std::calloc(block->granted, 1)
-                                                   : std::malloc(block->granted);
-        if (block->data == nullptr) {
-            delete block;
+        data = (flags & GMEM_ZEROINIT) != 0 ? std::calloc(granted, 1) : std::malloc(granted);
+        if (data == nullptr)
             return nullptr;
-        }
     }
-    LiveBlocks().insert(block);
-    return block;
+    BlockTable& table = Table();
+    std::uint32_t number;
+    if (!table.free.empty()) {
+        number = table.free.back();
+        table.free.pop_back();
+    } else if (table.slots.size() < 0xFFFFFFFFu) {
+        number = static_cast<std::uint32_t>(table.slots.size());
+        table.slots.emplace_back();
+    } else {
+        std::free(data);
+        return nullptr;
+    }
+    Slot& slot = table.slots[number];
+    ++slot.generation;
+    slot.data = data;
+    slot.asked = bytes;
+    slot.granted = granted;
+    slot.locks = 0;
+    ++table.live;
+    return HandleOf(number, slot.generation);
 }
 
 // A block of 0 bytes has no memory to pin, as on Windows.
 void* GlobalLock(HGLOBAL handle)
 {
-    GlobalBlock* block = Live(handle);
+    Slot* block = Live(handle);
     if (block == nullptr || block->data == nullptr)
         return nullptr;
     if (kernel_faults::armed && kernel_faults::state.lock.Trips())
@@ -79,7 +119,7 @@ void* GlobalLock(HGLOBAL handle)
 // Answers whether the block is still pinned after this unlock.
 BOOL GlobalUnlock(HGLOBAL handle)
 {
-    GlobalBlock* block = Live(handle);
+    Slot* block = Live(handle);
     if (block == nullptr || block->locks == 0)
         return FALSE;
     --block->locks;
@@ -88,18 +128,23 @@ BOOL GlobalUnlock(HGLOBAL handle)
 
 HGLOBAL GlobalFree(HGLOBAL handle)
 {
-    GlobalBlock* block = Live(handle);
+    Slot* block = Live(handle);
     if (block == nullptr)
         return handle;
-    LiveBlocks().erase(block);
     std::free(block->data);
-    delete block;
+    block->data = nullptr;
+    ++block->generation;   // odd: free, and the old handle is stale
+    // A slot whose generation would wrap to its first value is retired instead of reused.
+    BlockTable& table = Table();
+    if (block->generation != 0xFFFFFFFFu)
+        table.free.push_back(static_cast<std::uint32_t>(block - table.slots.data()));
+    --table.live;
     return nullptr;
 }
 
 DWORD GlobalSize(HGLOBAL handle)
 {
-    const GlobalBlock* block = Live(handle);
+    const Slot* block = Live(handle);
     if (block == nullptr)
         return 0;
     return kernel_faults::armed && kernel_faults::state.exactSizes ? block->asked : block->granted;
@@ -107,7 +152,7 @@ DWORD GlobalSize(HGLOBAL handle)
 
 HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD bytes, UINT flags)
 {
-    GlobalBlock* block = Live(handle);
+    Slot* block = Live(handle);
     if (block == nullptr || block->locks != 0 || AllocationRefused(bytes))
         return nullptr;
     const DWORD granted = Granted(bytes);
@@ -124,7 +169,7 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD bytes, UINT flags)
     block->data = data;
     block->asked = bytes;
     block->granted = granted;
-    return block;
+    return handle;
 }
 
 // Memory the system could still give, saturated to 32 bits.
@@ -152,5 +197,5 @@ DWORD GetFreeSpace(UINT flags)
 
 long kernel_testing::LiveGlobalBlocks()
 {
-    return static_cast<long>(LiveBlocks().size());
+    return Table().live;
 }

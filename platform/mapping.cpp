@@ -1,5 +1,6 @@
 // Mapping modes: window and viewport origins and extents, and the conversions between logical
 // and device coordinates (integer, rounding half away from zero).
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/gdi_state.h"
@@ -31,17 +32,21 @@ int UnitsPerInch(int mode)
     }
 }
 
-// Isotropic mapping keeps logical units square: the viewport extent shrinks to the smaller scale.
+// Isotropic mapping keeps logical units square: the viewport extent shrinks to the smaller scale,
+// but never to 0, which the conversions divide by.
 void MakeIsotropic(DeviceContext* dc)
 {
     POINT& w = dc->s.windowExt;
     POINT& v = dc->s.viewportExt;
     const double sx = std::abs(static_cast<double>(v.x) / w.x);
     const double sy = std::abs(static_cast<double>(v.y) / w.y);
+    const auto shrunk = [](int keptSign, std::int64_t magnitude) {
+        return static_cast<int>((keptSign < 0 ? -1 : 1) * std::max<std::int64_t>(magnitude, 1));
+    };
     if (sx < sy)
-        v.y = static_cast<int>((v.y < 0 ? -1 : 1) * MulDivRound(std::abs(v.x), std::abs(w.y), std::abs(w.x)));
+        v.y = shrunk(v.y, MulDivRound(std::abs(v.x), std::abs(w.y), std::abs(w.x)));
     else if (sy < sx)
-        v.x = static_cast<int>((v.x < 0 ? -1 : 1) * MulDivRound(std::abs(v.y), std::abs(w.x), std::abs(w.y)));
+        v.x = shrunk(v.x, MulDivRound(std::abs(v.y), std::abs(w.x), std::abs(w.y)));
 }
 
 }   // namespace

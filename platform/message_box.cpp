@@ -133,9 +133,7 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
         box.Answer(button ? button->property("qmapButtonId").toInt() : box.escapeId);
     });
 
-    const bool ownerWasEnabled = owner && IsWindowEnabled(owner);
-    if (ownerWasEnabled)
-        EnableWindow(owner, FALSE);
+    const ModalOwner savedOwner = DisableOwnerForModal(owner);
     ModalDescription modal;
     modal.kind = ModalKind::MessageBox;
     modal.widget = &box;
@@ -143,7 +141,6 @@ int MessageBox(HWND owner, const char* text, const char* caption, UINT type)
     modal.caption = caption ? caption : "";
     modal.style = type;
     const bool ended = RunModalLoop(box.run, modal);
-    if (ownerWasEnabled)
-        EnableWindow(owner, TRUE);
+    ReturnToOwner(savedOwner);
     return ended ? box.answer : 0;
 }

@@ -159,9 +159,14 @@ BOOL TranslateMessage(const MSG* msg)
         return FALSE;
     const std::u16string text = KeyMessageText(msg->wParam, msg->lParam);
     const UINT charMessage = msg->message == WM_KEYDOWN ? WM_CHAR : WM_SYSCHAR;
+    // Characters are Latin-1 bytes; one the character set lacks types nothing.
+    bool typed = false;
     for (char16_t unit : text)
-        PostMessage(msg->hwnd, charMessage, static_cast<WPARAM>(unit), msg->lParam);
-    return text.empty() ? FALSE : TRUE;
+        if (unit <= 0xFF) {
+            PostMessage(msg->hwnd, charMessage, static_cast<WPARAM>(unit), msg->lParam);
+            typed = true;
+        }
+    return typed ? TRUE : FALSE;
 }
 
 LRESULT DispatchMessage(const MSG* msg)

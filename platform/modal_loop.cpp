@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include "platform/dialog.h"
+#include "platform/widget_window.h"
 #include "platform/window.h"
 
 namespace {
@@ -15,6 +16,27 @@ ModalObserver* observer = nullptr;
 void SetModalObserver(ModalObserver* newObserver)
 {
     observer = newObserver;
+}
+
+ModalOwner DisableOwnerForModal(HWND owner)
+{
+    ModalOwner saved{owner, owner && IsWindowEnabled(owner), GetFocus()};
+    if (saved.wasEnabled)
+        EnableWindow(owner, FALSE);
+    return saved;
+}
+
+void ReturnToOwner(const ModalOwner& saved)
+{
+    if (!saved.owner || !IsWindow(saved.owner))
+        return;
+    if (saved.wasEnabled)
+        EnableWindow(saved.owner, TRUE);
+    if (QWidget* widget = WindowWidget(saved.owner)) {
+        widget->window()->activateWindow();
+        widget->window()->raise();
+    }
+    SetFocus(saved.focus && IsWindow(saved.focus) ? saved.focus : saved.owner);
 }
 
 void FinishModal(ModalRun& run)

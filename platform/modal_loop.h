@@ -43,6 +43,16 @@ struct ModalRun {
     bool finished = false;
 };
 
+// The owner of a modal: disabled while the modal runs (when it was enabled before), then enabled
+// again and given back the activation and the keyboard focus it had, as a closed dialog does.
+struct ModalOwner {
+    HWND owner = nullptr;
+    bool wasEnabled = false;
+    HWND focus = nullptr;
+};
+ModalOwner DisableOwnerForModal(HWND owner);
+void ReturnToOwner(const ModalOwner& owner);
+
 // Ends the modal's loop: sets the flag and wakes the loop.
 void FinishModal(ModalRun& run);
 

@@ -1,8 +1,16 @@
 // Binary raster operations: on single pixels written straight into the image, and as the
 // painter's composition modes for what the painter draws.
 #include <algorithm>
+#include <cstring>
 
 #include "platform/gdi_state.h"
+
+namespace {
+
+constexpr std::uint32_t kColourBits = 0x00FFFFFFu;
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+}  // namespace
 
 QPainter::CompositionMode CompositionFor(int rop2)
 {
@@ -46,7 +54,7 @@ std::uint32_t ApplyRop2(int rop2, std::uint32_t pen, std::uint32_t dest)
     case R2_WHITE: result = 0xFFFFFFFFu; break;
     default: result = pen; break;
     }
-    return result | 0xFF000000u;
+    return result | kOpaque;
 }
 
 void PutPixel(DeviceContext* dc, int x, int y, std::uint32_t color, int rop2)
@@ -76,12 +84,24 @@ void FillDeviceRect(DeviceContext* dc, int left, int top, int right, int bottom,
                 PutPixel(dc, x, y, color, rop2);
         return;
     }
+    // Under a pen of one colour every raster operation keeps, clears, sets or inverts each bit
+    // of the destination: new = (dest & keep) ^ flip, with the masks read off the operation once.
+    const std::uint32_t flip = ApplyRop2(rop2, color, 0) & kColourBits;
+    const std::uint32_t keep = (ApplyRop2(rop2, color, kColourBits) & kColourBits) ^ flip;
+    auto rowAt = [dc, left](int y) { return dc->bits + static_cast<std::ptrdiff_t>(y) * dc->stride + left; };
+    const int count = right - left;
+    if (keep == 0) {
+        // One solid colour: the first row once, the others copied from it (memcpy is the
+        // library's vector copy; a plain loop here is not vectorised at -O2).
+        std::uint32_t* first = rowAt(top);
+        std::fill(first, first + count, flip | kOpaque);
+        for (int y = top + 1; y < bottom; ++y)
+            std::memcpy(rowAt(y), first, static_cast<std::size_t>(count) * sizeof *first);
+        return;
+    }
     for (int y = top; y < bottom; ++y) {
-        std::uint32_t* row = dc->bits + static_cast<std::ptrdiff_t>(y) * dc->stride;
-        if (rop2 == R2_COPYPEN)
-            std::fill(row + left, row + right, color);
-        else
-            for (int x = left; x < right; ++x)
-                row[x] = ApplyRop2(rop2, color, row[x]);
+        std::uint32_t* row = rowAt(y);
+        for (int x = 0; x < count; ++x)
+            row[x] = ((row[x] & keep) ^ flip) | kOpaque;
     }
 }

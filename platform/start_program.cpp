@@ -114,8 +114,11 @@ UINT Spawn(const std::string& program, const std::vector<std::string>& words)
         return kNoResources;
     }
     if (child == 0) {
-        if (fork() == 0) {
-            execv(program.c_str(), argv.data());
+        const pid_t grandchild = fork();
+        if (grandchild <= 0) {
+            // The exec's failure, or the fork's: either way nothing was started.
+            if (grandchild == 0)
+                execv(program.c_str(), argv.data());
             const int failure = errno;
             [[maybe_unused]] const ssize_t reported = write(report[1], &failure, sizeof failure);
             _exit(127);
@@ -133,6 +136,8 @@ UINT Spawn(const std::string& program, const std::vector<std::string>& words)
     close(report[0]);
     if (got <= 0)
         return kStarted;
+    if (failure == EAGAIN || failure == ENOMEM)
+        return kNoResources;
     return failure == ENOENT ? kNotFound : kNotAProgram;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_controls.h"
 #include "platform/icon_image.h"
+#include "platform/program.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
 #include "platform/window_surface.h"
@@ -62,14 +63,26 @@ void PaintShape(HWND window, const Shape& shape)
 
 QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char* text)
 {
-    if (ShapeOf(style))
-        return KeepStyle(CreateSurfaceWidget(self, parent), style);
+    // A static control takes no pointer input: clicks and moves over it reach the window under
+    // it, as they reach a frame over its panes.
+    if (ShapeOf(style)) {
+        QWidget* frame = KeepStyle(CreateSurfaceWidget(self, parent), style);
+        frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+        return frame;
+    }
     auto* label = new QLabel(parent);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
     label->setFocusPolicy(Qt::NoFocus);
+    label->setTextFormat(Qt::PlainText);   // a text like "<b>" or "<br>" is shown as it is
     KeepStyle(label, style);
     if ((style & SS_TYPEMASK) == SS_ICON) {
         // The text names the icon resource; the control shows its picture.
-        if (const QImage* picture = IconImage(LoadIcon(nullptr, text ? text : "")))
+        // The program's own icons first, then the system's.
+        const char* name = text ? text : "";
+        HICON icon = LoadIcon(ProgramInstance(), name);
+        if (!icon)
+            icon = LoadIcon(nullptr, name);
+        if (const QImage* picture = IconImage(icon))
             label->setPixmap(QPixmap::fromImage(*picture));
         label->setProperty(kWindowTextProperty, QString::fromLatin1(text ? text : ""));
         return label;

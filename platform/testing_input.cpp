@@ -1,5 +1,5 @@
-// Input synthesis for tests: QTest events on the client widget, so they take the same route
-// (event translation, posting) as a user's; queue pumping and pixel reading.
+// Input synthesis for tests: QTest events on the widget under the pointer, so they take the same
+// route (event translation, posting) as a user's; queue pumping and pixel reading.
 #include "platform/testing_input.h"
 
 #include <QAction>
@@ -65,24 +65,43 @@ QString TypedText(WORD virtualKey, unsigned modifiers)
     }
 }
 
+// The widget that takes pointer input at a client point, as Qt routes it: the topmost child
+// there that takes pointer input, else the client widget; with the point in its coordinates.
+struct PointerTarget {
+    QWidget* widget = nullptr;
+    QPoint local;
+};
+
+PointerTarget TargetAt(HWND window, POINT at)
+{
+    QWidget* client = ClientWidget(window);
+    if (!client)
+        return {};
+    const QPoint local(at.x, at.y);
+    QWidget* child = client->childAt(local);
+    if (!child)
+        return {client, local};
+    return {child, child->mapFrom(client, local)};
+}
+
 }  // namespace
 
 void UserMovesPointer(HWND window, POINT at)
 {
-    QWidget* client = ClientWidget(window);
-    if (!client)
+    const PointerTarget target = TargetAt(window, at);
+    if (!target.widget)
         return;
     // QTest moves a pointer without buttons through QCursor, which offscreen does not follow.
-    const QPoint local(at.x, at.y);
-    QMouseEvent move(QEvent::MouseMove, local, client->mapToGlobal(local), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(client, &move);
+    QMouseEvent move(QEvent::MouseMove, target.local, target.widget->mapToGlobal(target.local),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(target.widget, &move);
 }
 
 void UserClicks(HWND window, POINT at, PointerButton button, unsigned modifiers)
 {
-    if (QWidget* client = ClientWidget(window))
-        QTest::mouseClick(client, QtButton(button), QtModifiers(modifiers), QPoint(at.x, at.y));
+    const PointerTarget target = TargetAt(window, at);
+    if (target.widget)
+        QTest::mouseClick(target.widget, QtButton(button), QtModifiers(modifiers), target.local);
 }
 
 void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers)
@@ -93,6 +112,16 @@ void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers)
         return;
     QTest::sendKeyEvent(QTest::Click, client, static_cast<Qt::Key>(key),
                         TypedText(virtualKey, modifiers), QtModifiers(modifiers));
+}
+
+void UserPressesKeyTyping(HWND window, WORD virtualKey, const std::string& text)
+{
+    QWidget* client = ClientWidget(window);
+    const int key = QtKeyOf(virtualKey);
+    if (!client || key == 0)
+        return;
+    QTest::sendKeyEvent(QTest::Click, client, static_cast<Qt::Key>(key), QString::fromStdString(text),
+                        Qt::NoModifier);
 }
 
 void UserResizes(HWND window, int width, int height)

@@ -4,6 +4,7 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/dialog_controls.h"
 #include "platform/resource_names.h"
 #include "platform/window.h"
 
@@ -37,6 +38,7 @@ WORD AddClass(std::unique_ptr<WindowClass> windowClass)
 
 WindowClass* FindWindowClass(const char* name)
 {
+    EnsureSystemClasses();
     const auto found = Registry().byName.find(CaseFoldedName(name));
     return found == Registry().byName.end() ? nullptr : found->second.get();
 }
@@ -45,6 +47,7 @@ WORD RegisterClass(const WNDCLASS* windowClass)
 {
     if (!windowClass || !windowClass->lpszClassName)
         return 0;
+    EnsureSystemClasses();   // the system's names are taken before the program's
     auto record = std::make_unique<WindowClass>();
     record->name = windowClass->lpszClassName;
     record->style = windowClass->style;

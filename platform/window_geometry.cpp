@@ -64,8 +64,11 @@ BOOL GetWindowRect(HWND window, RECT* rect)
     WindowObject* w = FindWindowObject(window);
     if (!w || !rect)
         return FALSE;
+    // A top-level window's rectangle is the one CreateWindow and MoveWindow place, so that
+    // moving a window to its own rectangle leaves it where it is (the title bar is the window
+    // manager's, outside it).
     if (w->widget->isWindow())
-        *rect = ToRect(w->widget->frameGeometry());
+        *rect = ToRect(w->widget->geometry());
     else
         *rect = ToRect(QRect(w->widget->mapToGlobal(QPoint(0, 0)), w->widget->size()));
     return TRUE;

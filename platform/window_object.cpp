@@ -59,11 +59,13 @@ void ForgetWidget(const QWidget* widget)
 }
 
 // Builds the window's widgets: the class factory's, or a surface (inside a frame when top-level).
+// A top-level window's owner is kept here, not as a Qt parent: Qt would disable an owned window
+// with its owner, and a modal one runs over an owner disabled for the time it runs.
 bool BuildWidgets(WindowObject& window, HWND self, const char* text)
 {
     WindowObject* parent = FindWindowObject(window.parent);
     const bool child = (window.style & WS_CHILD) != 0;
-    QWidget* parentWidget = parent ? (child ? parent->client : parent->widget) : nullptr;
+    QWidget* parentWidget = parent && child ? parent->client : nullptr;
     if (window.windowClass->factory) {
         window.widget = window.windowClass->factory(self, parentWidget, window.style, text);
         window.client = window.widget;
@@ -71,8 +73,6 @@ bool BuildWidgets(WindowObject& window, HWND self, const char* text)
         window.widget = CreateSurfaceWidget(self, parentWidget);
     } else {
         auto* frame = new FrameWidget(self);
-        if (parentWidget)
-            frame->setParent(parentWidget, Qt::Window);
         window.widget = frame;
         window.client = CreateSurfaceWidget(self, frame);
     }
@@ -230,7 +230,7 @@ BOOL DestroyWindow(HWND window)
     WindowObject* target = FindWindowObject(window);
     if (!target || target->destroying)
         return FALSE;
-    // Owned windows go first: their widgets belong to the owner's and would go with it.
+    // Owned windows go first, as they do when their owner goes.
     for (HWND w : WindowTree(window))
         while (!w->owned.empty())
             DestroyWindow(w->owned.back());

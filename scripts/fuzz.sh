@@ -6,10 +6,13 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build-fuzz"
 
-# Seeds of each target; targets not listed start from an empty corpus.
+# Seed folders of each target (space-separated); targets not listed start from an empty corpus.
 declare -A seeds=(
-  [drawing_reader_fuzz]="$root/tests/file/data"
+  [drawing_reader_fuzz]="$root/fuzz/corpus/drawing $root/tests/file/data"
+  [profile_reader_fuzz]="$root/fuzz/corpus/profile"
 )
+jobs="$(nproc)"
+if (( jobs > 6 )); then jobs=6; fi   # the machine is shared
 
 # Warnings stay warnings here: the warning set is tuned for g++, and clang warns of other things.
 CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DQMAP_FUZZ=ON -DQMAP_SANITIZE=ON \
@@ -18,15 +21,16 @@ targets=()
 for source in "$root"/fuzz/*_fuzz.cpp; do
   targets+=("$(basename "$source" .cpp)")
 done
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]}"
+cmake --build "$build" -j"$jobs" --target "${targets[@]}"
 
 export QT_QPA_PLATFORM=offscreen
 for target in "${targets[@]}"; do
   corpus="$build/corpus/$target"
   mkdir -p "$corpus"
+  read -r -a seed_folders <<<"${seeds[$target]:-}"
   echo "== $target for ${seconds}s"
   "$build/fuzz/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-    -max_len=65536 -artifact_prefix="$build/" "$corpus" ${seeds[$target]:+"${seeds[$target]}"} 2>"$build/$target.log" || {
+    -max_len=65536 -artifact_prefix="$build/" "$corpus" "${seed_folders[@]}" 2>"$build/$target.log" || {
     tail -n 60 "$build/$target.log" >&2
     echo "$target failed; its log is $build/$target.log, the input that failed is in $build/" >&2
     exit 1

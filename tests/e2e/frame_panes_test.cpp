@@ -136,6 +136,22 @@ TEST_F(Panes, StatusPaneShowsThePointerPositionAndTheValues)
     EXPECT_EQ(repaint[0], "X:");
 }
 
+TEST_F(Panes, PointerOverAPaneStillReachesTheFrame)
+{
+    // The panes take no pointer input: moving over them shows the position, and a click there
+    // reaches the running command like any other.
+    ResizeClient(640, 400);
+    const POINT overPrompt{200, 390};
+    const POINT overStatus{600, 100};
+    const auto texts = StatusTexts([&] { MoveTo(overStatus); });
+    ASSERT_GE(texts.size(), 2u);
+    EXPECT_EQ(texts[0], Field(DrawingX(overStatus)));
+    Choose(300);   // Line
+    MoveTo(overPrompt);
+    Click(overPrompt);
+    EXPECT_STREQ(PromptLine(1), "Select second point");
+}
+
 TEST_F(Panes, CommaAndTwoDigitsFromWinIni)
 {
     WriteIntl("sDecimal=,\niDigits=2\n");

@@ -6,12 +6,16 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "app/point_units.h"
 #include "app/qmap_start.h"
 #include "db/element.h"
 #include "db/figure.h"
 #include "db/figure_table.h"
+
 #include "file/current_drawing.h"
 #include "platform/dialog.h"
 #include "platform/program.h"
@@ -21,7 +25,8 @@ void FrameSession::SetUp()
 {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
     tempDir_ = (std::filesystem::temp_directory_path() /
-                (std::string("qmap_frame_") + info->test_suite_name() + "_" + info->name()))
+                (std::string("qmap_frame_") + info->test_suite_name() + "_" + info->name() + "_" +
+                 std::to_string(getpid())))
                    .string();
     std::filesystem::remove_all(tempDir_);
     std::filesystem::create_directories(tempDir_ + "/windows");

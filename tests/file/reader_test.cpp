@@ -256,11 +256,18 @@ TEST_F(ReaderTest, CyclesAndTooDeepNestingAreRefused)
     for (int i = 1; i <= 12; ++i)
         deep.Figure("F" + std::to_string(i)).Insert("F" + std::to_string(i + 1));
     deep.Figure("F13").Point(0, 0);
+    // Eleven figures below MAIN, and the twelfth level an empty figure made for a missing name.
+    FileBytes deepDangling;
+    deepDangling.Header().Figure("MAIN").Insert("F1");
+    for (int i = 1; i <= 11; ++i)
+        deepDangling.Figure("F" + std::to_string(i)).Insert("F" + std::to_string(i + 1));
     const BadStructure cases[] = {
         {"self", FileBytes().Header().Figure("MAIN").Insert("MAIN").Bytes()},
         {"unreached cycle",
          FileBytes().Header().Figure("MAIN").Figure("A").Insert("B").Figure("B").Insert("A").Bytes()},
         {"deep", deep.Bytes()},
+        {"deep through a missing figure", deepDangling.Bytes()},
+        {"selection inserted", FileBytes().Header().Figure("MAIN").Insert("SELECT").Bytes()},
     };
     for (const BadStructure& row : cases) {
         SCOPED_TRACE(row.what);

@@ -71,6 +71,16 @@ TEST(Angles, ConversionsAndNormalisation)
     }
 }
 
+TEST(Angles, AnglesInRangeComeBackUnchanged)
+{
+    // Exactly, not nearly: loading and saving must not move an angle by a rounding step.
+    const double pi = Pi();
+    const double angles[] = {0.0, 1e-300, 0.5, pi, 6.0, std::nextafter(2 * pi, 0.0)};
+    for (const double angle : angles)
+        EXPECT_EQ(NormalizeAngle(angle), angle) << angle;
+    EXPECT_FALSE(std::signbit(NormalizeAngle(-0.0)));
+}
+
 TEST(Angles, AnglesStoredInFilesOfAnyMagnitudeStayInRange)
 {
     // Files keep angles as stored; a huge or missing angle must still give a usable one.

@@ -123,6 +123,23 @@ TEST(Dialogs, InMemoryTemplateTypedAndConfirmedWithEnter)
     EXPECT_GE(changes, 1);
 }
 
+TEST(Dialogs, TheOwnerHasTheKeyboardFocusAgainAfterwards)
+{
+    // Keys typed after a dialog or a message box is answered go to the window that owned it.
+    OwnerWindow owner;
+    SetFocus(owner.hwnd);
+    ScriptedUser user;
+    user.ExpectDialog("Enter Line Width:").Type(102, "2").PressEnter();
+    ASSERT_EQ(RunInputBox(owner.hwnd, "Enter Line Width:", "1.000"), 1);
+    EXPECT_EQ(GetFocus(), owner.hwnd);
+
+    user.ExpectMessageBox("Go on?", "Quillmap", MB_YESNO | MB_ICONQUESTION, IDYES);
+    SetFocus(nullptr);
+    SetFocus(owner.hwnd);
+    ASSERT_EQ(MessageBox(owner.hwnd, "Go on?", "Quillmap", MB_YESNO | MB_ICONQUESTION), IDYES);
+    EXPECT_EQ(GetFocus(), owner.hwnd);
+}
+
 TEST(Dialogs, EscapeGivesCancelAndTheFieldStartsWithTheValue)
 {
     ScriptedUser user;
@@ -438,6 +455,61 @@ TEST(Dialogs, ProgramClassesAsControlsAndTheCloseBox)
     EXPECT_EQ(gaugeMessages.front(), WM_CREATE);
     EXPECT_EQ(DialogBox(nullptr, "TestBrokenDlg", nullptr, InputProc), -1);
     EXPECT_EQ(user.Seen().size(), 1u);
+}
+
+namespace {
+
+int panelMessages = 0;
+LRESULT PanelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ++panelMessages;
+    return DefDlgProc(window, message, wParam, lParam);
+}
+
+constexpr DialogItem kPanelItems[] = {
+    {"BUTTON", 1, "OK", kPush | BS_DEFPUSHBUTTON, 10, 10, 40, 14},
+};
+constexpr DialogResource kPanel = {"TestPanelDlg", "Panel", WS_POPUP | WS_CAPTION, 10, 10, 80, 40,
+                                   kPanelItems, "TestPanel"};
+
+}  // namespace
+
+TEST(Dialogs, ProgramDialogClassRunsModalOverItsDisabledOwner)
+{
+    // The class procedure hands everything to DefDlgProc, which calls the dialog procedure.
+    WNDCLASS panel;
+    panel.lpfnWndProc = PanelProc;
+    panel.lpszClassName = "TestPanel";
+    ASSERT_NE(RegisterClass(&panel), 0);
+    ASSERT_TRUE(RegisterDialogResource(kPanel));
+    OwnerWindow owner;
+    ScriptedUser user;
+    BOOL ownerEnabled = TRUE;
+    BOOL dialogEnabled = FALSE;
+    user.ExpectDialog("TestPanelDlg")
+        .Inspect([&](HWND dialog) {
+            ownerEnabled = IsWindowEnabled(owner.hwnd);
+            dialogEnabled = IsWindowEnabled(dialog);
+        })
+        .Click(1);
+    EXPECT_EQ(DialogBox(nullptr, "TestPanelDlg", owner.hwnd, InputProc), 1);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_GT(panelMessages, 0);
+    EXPECT_EQ(user.Pending(), 0);
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd));
+}
+
+TEST(Dialogs, ModalDialogEndsWhenItsOwnerIsDestroyedUnderIt)
+{
+    // A message the nested loop dispatches may destroy the owner, and the dialog with it.
+    RegisterDialogResource(kAsk);   // once per process; another case may have done it
+    OwnerWindow owner;
+    ScriptedUser user;
+    user.ExpectDialog("AskName").Inspect([&owner](HWND) { DestroyWindow(owner.hwnd); });
+    EXPECT_EQ(DialogBox(nullptr, "AskName", owner.hwnd, AskProc), 0);
+    EXPECT_FALSE(IsWindow(owner.hwnd));
+    EXPECT_EQ(user.Pending(), 0);
 }
 
 TEST(Dialogs, EditFieldNumbersAndTextLimit)

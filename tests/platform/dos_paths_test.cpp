@@ -71,6 +71,9 @@ TEST_F(DosPaths, RelativePathsFollowTheCurrentDirectory)
     EXPECT_EQ(HostPathFromDos("C:COUCH1.SYM"), cwd + "/couch1.sym");   // C: is the current drive
     EXPECT_EQ(HostPathFromDos("D:DATA"), other / "data");               // another drive: its root
     EXPECT_EQ(HostPathFromDos("\\QMAP\\COUCH1.SYM"), drive / "qmap/couch1.sym");
+    // As on a drive's root, ".." of a relative path stops at the current drive's root.
+    EXPECT_EQ(HostPathFromDos("..\\..\\..\\QMAP\\COUCH1.SYM"), drive / "qmap/couch1.sym");
+    EXPECT_EQ(HostPathFromDos("..\\..\\.."), drive.Path());
 }
 
 TEST_F(DosPaths, FileCallsGoThroughTheTranslation)

@@ -7,7 +7,10 @@
 #include <fstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/dialog.h"
+#include "platform/kernel.h"
 #include "platform/testing.h"
 
 namespace {
@@ -20,7 +23,8 @@ struct Folder {
     Folder()
     {
         const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = std::filesystem::temp_directory_path() / ("qmap-file-dialogs-" + std::string(test->name()));
+        dir = std::filesystem::temp_directory_path() /
+              ("qmap-file-dialogs-" + std::string(test->name()) + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         std::ofstream(dir / "plan.qm1") << "x";
@@ -65,6 +69,37 @@ TEST(FileDialogs, OpenShowsTheFiltersAndAnswersTheChosenPath)
     EXPECT_EQ(seen.filters[3], "All Files (*.*)");
     EXPECT_EQ(seen.selectedFilter, seen.filters[0]);
     EXPECT_EQ(seen.directory, folder.dir.string());
+}
+
+TEST(FileDialogs, AChosenPathWithAccentsOpensTheHostFile)
+{
+    // The host names are UTF-8; the program gets the path in Latin-1 and opens it with it.
+    Folder folder;
+    const std::filesystem::path accented = folder.dir / "M\xC3\xBCller";
+    std::filesystem::create_directories(accented);
+    std::ofstream(accented / "caf\xC3\xA9.qm1") << "drawing";
+    char path[256] = "";
+    OPENFILENAME record = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+    ScriptedUser user;
+    user.ExpectOpenFile((accented / "caf\xC3\xA9.qm1").string());
+    ASSERT_TRUE(GetOpenFileName(&record));
+    EXPECT_EQ(std::string(path), folder.Path("M\xFCller/caf\xE9.qm1"));
+    const HFILE file = _lopen(path, OF_READ);
+    ASSERT_NE(file, HFILE_ERROR);
+    char bytes[8] = {};
+    EXPECT_EQ(_lread(file, bytes, 7), 7u);
+    EXPECT_STREQ(bytes, "drawing");
+    _lclose(file);
+    // Host paths the platform hands out (UTF-8) keep working as they are.
+    const std::string host = (accented / "caf\xC3\xA9.qm1").string();
+    const HFILE again = _lopen(host.c_str(), OF_READ);
+    EXPECT_NE(again, HFILE_ERROR);
+    _lclose(again);
+    // And a Latin-1 name under a UTF-8 folder, as a program appends its own name to one.
+    const std::string mixed = accented.string() + "\\Caf\xE9.QM1";
+    const HFILE third = _lopen(mixed.c_str(), OF_READ);
+    EXPECT_NE(third, HFILE_ERROR);
+    _lclose(third);
 }
 
 TEST(FileDialogs, SaveAddsTheDefaultExtensionToTheProposedName)

@@ -84,6 +84,15 @@ TEST_F(GlobalMemory, StaleAndNullHandlesAreRefused)
     EXPECT_EQ(GlobalSize(nullptr), 0u);
     EXPECT_EQ(GlobalLock(nullptr), nullptr);
     EXPECT_EQ(GlobalFree(nullptr), nullptr);
+    // A new block may take the freed one's place; the old handle still names nothing.
+    HGLOBAL next = GlobalAlloc(GMEM_FIXED, 16);
+    ASSERT_NE(next, nullptr);
+    EXPECT_NE(next, block);
+    EXPECT_EQ(GlobalLock(block), nullptr);
+    EXPECT_EQ(GlobalFree(block), block);
+    EXPECT_NE(GlobalLock(next), nullptr);
+    GlobalUnlock(next);
+    EXPECT_EQ(GlobalFree(next), nullptr);
 }
 
 TEST_F(GlobalMemory, ZeroInitClearsTheWholeBlock)

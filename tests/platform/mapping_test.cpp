@@ -130,6 +130,21 @@ TEST(Mapping, IsotropicKeepsUnitsSquare)
     EXPECT_EQ(p.y, -50);
 }
 
+TEST(Mapping, IsotropicViewportShrinksToOneDevicePixelAtLeast)
+{
+    // A window far wider than high shrinks the tall viewport's height below one pixel.
+    Canvas canvas(4, 4);
+    HDC dc = canvas.dc();
+    SetMapMode(dc, MM_ISOTROPIC);
+    SetWindowExt(dc, 30000, 1);
+    SetViewportExt(dc, 1, -30000);
+    EXPECT_EQ(static_cast<short>(HIWORD(GetViewportExt(dc))), -1);
+    POINT p{5, 7};
+    EXPECT_TRUE(DPtoLP(dc, &p, 1));
+    EXPECT_EQ(p.x, 150000);
+    EXPECT_EQ(p.y, -7);
+}
+
 TEST(Mapping, WidePenScalesWithTheViewportToWindowRatio)
 {
     Canvas canvas(60, 60);

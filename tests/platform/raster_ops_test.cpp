@@ -162,3 +162,59 @@ TEST(RasterOps, BinaryOperationsOnOnePixel)
         }
     }
 }
+
+TEST(RasterOps, FillsAgreeWithThePixelWalkForEveryOperation)
+{
+    // A null-pen rectangle fills row by row; thin lines write the same pixels one at a time.
+    constexpr COLORREF kColour = RGB(0x5A, 0xC3, 0x0F);
+    for (int rop = R2_BLACK; rop <= R2_WHITE; ++rop) {
+        Canvas filled(40, 30);
+        Canvas walked(40, 30);
+        filled.PaintPicture();
+        walked.PaintPicture();
+        HBRUSH brush = CreateSolidBrush(kColour);
+        HGDIOBJ oldBrush = SelectObject(filled.dc(), brush);
+        HGDIOBJ oldPen = SelectObject(filled.dc(), GetStockObject(NULL_PEN));
+        SetROP2(filled.dc(), rop);
+        Rectangle(filled.dc(), 2, 3, 30, 20);
+        SelectObject(filled.dc(), oldPen);
+        SelectObject(filled.dc(), oldBrush);
+        DeleteObject(brush);
+
+        HPEN pen = CreatePen(PS_SOLID, 0, kColour);
+        HPEN old = SelectObject(walked.dc(), pen);
+        SetROP2(walked.dc(), rop);
+        for (int y = 3; y < 19; ++y) {
+            MoveTo(walked.dc(), 2, y);
+            LineTo(walked.dc(), 29, y);
+        }
+        SelectObject(walked.dc(), old);
+        DeleteObject(pen);
+        EXPECT_EQ(Differences(filled.Pixels(), walked.Pixels()), 0) << "rop " << rop;
+    }
+}
+
+TEST(RasterOps, PatBltOperationsOverAPicture)
+{
+    Canvas canvas(24, 16);
+    canvas.PaintPicture();
+    const std::vector<COLORREF> before = canvas.Pixels();
+    HDC dc = canvas.dc();
+    HBRUSH brush = CreateSolidBrush(RGB(0x12, 0x34, 0x56));
+    HGDIOBJ old = SelectObject(dc, brush);
+    PatBlt(dc, 0, 0, 24, 16, PATINVERT);
+    EXPECT_EQ(GetPixel(dc, 5, 7), before[7 * 24 + 5] ^ RGB(0x12, 0x34, 0x56));
+    PatBlt(dc, 0, 0, 24, 16, PATINVERT);
+    PatBlt(dc, 0, 0, 24, 16, DSTINVERT);
+    PatBlt(dc, 0, 0, 24, 16, DSTINVERT);
+    EXPECT_EQ(Differences(canvas.Pixels(), before), 0);
+    PatBlt(dc, 4, 4, 8, 8, BLACKNESS);
+    EXPECT_EQ(GetPixel(dc, 4, 4), RGB(0, 0, 0));
+    EXPECT_EQ(GetPixel(dc, 12, 12), before[12 * 24 + 12]);
+    PatBlt(dc, 4, 4, 8, 8, WHITENESS);
+    EXPECT_EQ(GetPixel(dc, 11, 11), RGB(255, 255, 255));
+    PatBlt(dc, 4, 4, 8, 8, PATCOPY);
+    EXPECT_EQ(GetPixel(dc, 8, 8), RGB(0x12, 0x34, 0x56));
+    SelectObject(dc, old);
+    DeleteObject(brush);
+}

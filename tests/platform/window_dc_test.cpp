@@ -61,6 +61,23 @@ TEST(WindowDC, OtherWindowsGetAFreshContextEachTime)
     DestroyWindow(window);
 }
 
+TEST(WindowDC, ContextsFromGetDCAreReleasedNotDeleted)
+{
+    HDC screen = GetDC(nullptr);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_FALSE(DeleteDC(screen));
+    EXPECT_EQ(ReleaseDC(nullptr, screen), 1);
+
+    HWND window = MakeWindow("GoneDC", 0);
+    HDC dc = GetDC(window);
+    ASSERT_NE(dc, nullptr);
+    EXPECT_FALSE(DeleteDC(dc));
+    DestroyWindow(window);   // the context outlives its window and draws nothing now
+    EXPECT_FALSE(DeleteDC(dc));
+    EXPECT_TRUE(Rectangle(dc, 0, 0, 10, 10));
+    EXPECT_EQ(ReleaseDC(window, dc), 1);
+}
+
 TEST(WindowDC, DrawingShowsInTheWindowAndFollowsAResize)
 {
     HWND window = MakeWindow("DrawDC", CS_OWNDC);

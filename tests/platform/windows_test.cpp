@@ -141,6 +141,30 @@ TEST(Windows, MoveWindowSendsWmSizeAndKeepsThePixels)
     EXPECT_EQ(back.y, 6);
 }
 
+TEST(Windows, MovingATopLevelWindowToItsOwnRectangleKeepsIt)
+{
+    HWND window = CreateRecorder();
+    MoveWindow(window, 70, 40, 300, 200, TRUE);
+    ShowAndSettle(window);
+    RECT before;
+    ASSERT_TRUE(GetWindowRect(window, &before));
+    EXPECT_EQ(before.left, 70);
+    EXPECT_EQ(before.top, 40);
+    EXPECT_EQ(before.right - before.left, 300);
+    EXPECT_EQ(before.bottom - before.top, 200);
+    for (int round = 0; round < 3; ++round) {
+        RECT now;
+        GetWindowRect(window, &now);
+        MoveWindow(window, now.left, now.top, now.right - now.left, now.bottom - now.top, TRUE);
+    }
+    RECT after;
+    GetWindowRect(window, &after);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
+    EXPECT_EQ(after.right, before.right);
+    EXPECT_EQ(after.bottom, before.bottom);
+}
+
 TEST(Windows, PointerInputArrivesAtClientPixels)
 {
     HWND window = CreateRecorder();
@@ -220,6 +244,30 @@ TEST(Windows, KeysArriveAsVirtualKeysAndTypedCharacters)
         EXPECT_EQ(downs, c.downs) << "key " << c.virtualKey;
         EXPECT_EQ(chars, c.chars) << "key " << c.virtualKey;
         EXPECT_EQ(ReceivedOf(WM_KEYUP).size(), c.downs.size()) << "key " << c.virtualKey;
+    }
+}
+
+TEST(Windows, TypedCharactersAreLatin1Bytes)
+{
+    HWND window = CreateRecorder();
+    ShowAndSettle(window);
+    const struct {
+        const char* typed;   // UTF-8
+        std::vector<WPARAM> chars;
+    } cases[] = {
+        {"\xC3\xA9", {0xE9}},   // é
+        {"\xC2\xA3", {0xA3}},   // £
+        {"\xE2\x82\xAC", {}},   // € is no Latin-1 letter
+    };
+    for (const auto& c : cases) {
+        ReceivedMessages().clear();
+        UserPressesKeyTyping(window, 'E', c.typed);
+        PumpMessages();
+        std::vector<WPARAM> chars;
+        for (const Received& r : ReceivedOf(WM_CHAR))
+            chars.push_back(r.wParam);
+        EXPECT_EQ(chars, c.chars) << c.typed;
+        EXPECT_EQ(ReceivedOf(WM_KEYDOWN).size(), 1u) << c.typed;
     }
 }
 
@@ -355,6 +403,48 @@ TEST(Windows, OwnedWindowsGoWithTheirOwner)
     EXPECT_FALSE(IsWindow(owned));
     ASSERT_EQ(ReceivedOf(WM_DESTROY).size(), 2u);
     EXPECT_EQ(ReceivedOf(WM_DESTROY)[0].window, owned);
+}
+
+TEST(Windows, AnOwnedWindowTakesInputWhileItsOwnerIsDisabled)
+{
+    // As a modal window of a program class runs: its owner is disabled for the time it runs.
+    HWND owner = CreateRecorder("Owner");
+    ShowAndSettle(owner);
+    HWND owned = CreateWindow(kRecorderClass, "Owned", WS_POPUP | WS_CAPTION, 60, 50, 80, 60, owner,
+                              nullptr, ProgramInstance());
+    ASSERT_NE(owned, nullptr);
+    ShowAndSettle(owned);
+    EnableWindow(owner, FALSE);
+    EXPECT_TRUE(IsWindowEnabled(owned));
+    UserClicks(owned, POINT{5, 6});
+    PumpMessages();
+    const std::vector<Received> downs = ReceivedOf(WM_LBUTTONDOWN);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].window, owned);
+    // Placed where it was asked, on the screen, not inside its owner.
+    RECT frame;
+    GetWindowRect(owned, &frame);
+    EXPECT_EQ(frame.left, 60);
+    EXPECT_EQ(frame.top, 50);
+    EnableWindow(owner, TRUE);
+    DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(owned));
+}
+
+TEST(Windows, SystemClassesExistForTheFirstWindowOfAProgram)
+{
+    // No dialog has been made in this process: "static" panes need the classes all the same.
+    HWND pane = CreateWindow("static", "Ready", WS_POPUP, 0, 0, 120, 20, nullptr, nullptr,
+                             ProgramInstance());
+    ASSERT_NE(pane, nullptr);
+    char text[16];
+    EXPECT_EQ(GetWindowText(pane, text, sizeof text), 5);
+    EXPECT_STREQ(text, "Ready");
+    for (const char* name : {"Button", "EDIT", "#32770"}) {
+        HWND window = CreateWindow(name, "", WS_CHILD, 0, 0, 10, 10, pane, 1, ProgramInstance());
+        EXPECT_NE(window, nullptr) << name;
+    }
+    DestroyWindow(pane);
 }
 
 TEST(Windows, ClickingAChildMovesTheFocusThroughPostedMessages)
