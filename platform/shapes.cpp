@@ -1,5 +1,6 @@
 // Closed figures and fills: Rectangle (thin outlines as four strips that never overlap),
-// Ellipse and Arc through the painter, FillRect and PatBlt.
+// Ellipse and Arc (thin solid outlines walked pixel by pixel, the rest through the painter),
+// FillRect and PatBlt.
 #include <QPainterPath>
 
 #include <algorithm>
@@ -57,6 +58,15 @@ QRectF OutlineRect(const DeviceContext* dc, const DeviceBox& box, double penWidt
     if (dc->s.pen->description.lopnStyle == PS_INSIDEFRAME)
         return {box.left + penWidth / 2, box.top + penWidth / 2, w - penWidth, h - penWidth};
     return {box.left + 0.5, box.top + 0.5, w - 1, h - 1};
+}
+
+// Whether a curve's outline is walked pixel by pixel: one pixel wide and solid on a raster
+// device, within the walk's size; dashed and wide outlines are stroked by the painter.
+bool WalksThinCurve(const DeviceContext* dc, const DeviceBox& box, double penWidth)
+{
+    const UINT style = dc->s.pen->description.lopnStyle;
+    return !IsVector(dc) && penWidth == 0 && (style == PS_SOLID || style == PS_INSIDEFRAME) &&
+           box.right - box.left <= kMaxThinCurveSide && box.bottom - box.top <= kMaxThinCurveSide;
 }
 
 // A thin rectangle outline pixel by pixel: top, right, bottom and left strips, each pixel once.
@@ -132,10 +142,16 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
     const bool outline = PenDraws(dc);
     if (!outline && !BrushFills(dc))
         return TRUE;
+    const double width = outline ? PenPixelWidth(dc) : 0;
+    if (outline && !BrushFills(dc) && WalksThinCurve(dc, box, width)) {
+        if (BeginRaster(dc))
+            WalkThinEllipse(dc, box.left, box.top, box.right - 1, box.bottom - 1, nullptr,
+                            ToArgb(dc->s.pen->description.lopnColor), dc->s.rop2);
+        return TRUE;
+    }
     QPainter* painter = ShapePainter(dc);
     if (!painter)
         return TRUE;
-    const double width = outline ? PenPixelWidth(dc) : 0;
     painter->setPen(outline ? QtPen(dc, width) : QPen(Qt::NoPen));
     painter->setBrush(QtBrush(dc));
     painter->drawEllipse(OutlineRect(dc, box, width));
@@ -159,9 +175,6 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
     const DeviceBox box = ToDeviceBox(dc, left, top, right, bottom);
     if (box.Empty() || !PenDraws(dc))
         return TRUE;
-    QPainter* painter = ShapePainter(dc);
-    if (!painter)
-        return TRUE;
     const double width = PenPixelWidth(dc);
     const QRectF rect = OutlineRect(dc, box, width);
     // Angles of the rays through the two points, parametric and counter-clockwise on the device.
@@ -175,6 +188,16 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
     double span = std::fmod(angleOf(ToDevice(dc, xEnd, yEnd)) - start + 720.0, 360.0);
     if (span == 0)
         span = 360.0;
+    if (WalksThinCurve(dc, box, width)) {
+        const ThinArcSpan arc{start, span};
+        if (BeginRaster(dc))
+            WalkThinEllipse(dc, box.left, box.top, box.right - 1, box.bottom - 1, &arc,
+                            ToArgb(dc->s.pen->description.lopnColor), dc->s.rop2);
+        return TRUE;
+    }
+    QPainter* painter = ShapePainter(dc);
+    if (!painter)
+        return TRUE;
     QPainterPath path;
     path.arcMoveTo(rect, start);
     path.arcTo(rect, start, span);

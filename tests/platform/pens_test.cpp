@@ -149,6 +149,59 @@ TEST(Pens, ArcRunsCounterClockwiseFromStartToEnd)
     EXPECT_LE(ink.top, 11);
 }
 
+TEST(Pens, ThinCurvesTouchEachPixelOnceInsideTheirBoxAndArcsLieOnTheirEllipse)
+{
+    // Odd and even sides (a centre on or between pixels), a single pixel, flat and thin boxes,
+    // one crossing the canvas edge, and arcs under and over a half turn.
+    struct Case {
+        RECT box;
+        POINT start;
+        POINT end;
+    };
+    constexpr POINT kWhole{-1, -1};
+    constexpr Case kCases[] = {
+        {{10, 10, 50, 50}, kWhole, kWhole},       {{10, 10, 51, 50}, kWhole, kWhole},
+        {{20, 20, 21, 21}, kWhole, kWhole},       {{5, 30, 75, 34}, kWhole, kWhole},
+        {{30, 2, 32, 70}, kWhole, kWhole},        {{-20, 40, 40, 100}, kWhole, kWhole},
+        {{10, 10, 70, 60}, {70, 35}, {40, 10}},   {{10, 10, 71, 61}, {10, 60}, {70, 50}},
+        {{15, 5, 60, 72}, {60, 72}, {15, 5}},
+    };
+    for (const Case& c : kCases) {
+        const RECT& b = c.box;
+        auto draw = [&](HDC dc) {
+            if (c.start.x == kWhole.x)
+                Ellipse(dc, b.left, b.top, b.right, b.bottom);
+            else
+                Arc(dc, b.left, b.top, b.right, b.bottom, c.start.x, c.start.y, c.end.x, c.end.y);
+        };
+        Canvas copied(80, 80);
+        Canvas inverted(80, 80);
+        Canvas whole(80, 80);
+        for (Canvas* canvas : {&copied, &inverted, &whole})
+            SelectObject(canvas->dc(), GetStockObject(NULL_BRUSH));
+        draw(copied.dc());
+        SetROP2(inverted.dc(), R2_NOTXORPEN);   // a pixel touched twice would turn white again
+        draw(inverted.dc());
+        Ellipse(whole.dc(), b.left, b.top, b.right, b.bottom);
+        const std::vector<COLORREF> once = copied.Pixels();
+        const std::vector<COLORREF> flipped = inverted.Pixels();
+        const std::vector<COLORREF> outline = whole.Pixels();
+        int ink = 0;
+        for (std::size_t i = 0; i < once.size(); ++i) {
+            const int x = static_cast<int>(i) % 80;
+            const int y = static_cast<int>(i) / 80;
+            const bool inked = once[i] == kBlack;
+            ink += inked;
+            EXPECT_EQ(flipped[i], once[i]) << b.left << "," << b.top << " pixel " << x << "," << y;
+            if (inked) {
+                EXPECT_TRUE(x >= b.left && x < b.right && y >= b.top && y < b.bottom) << x << "," << y;
+                EXPECT_EQ(outline[i], kBlack) << "off the ellipse at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(ink, 0) << b.left << "," << b.top;
+    }
+}
+
 TEST(Pens, SelectObjectReturnsThePreviousObjectOfItsKind)
 {
     Canvas canvas(4, 4);
