@@ -10,6 +10,8 @@
 #include <memory>
 #include <string>
 
+#include "bench/gen/entity_mix.h"
+#include "bench/gen/qm1_drawing.h"
 #include "db/arc_element.h"
 #include "db/circle_element.h"
 #include "db/figure_table.h"
@@ -26,9 +28,14 @@
 
 namespace {
 
-std::string BenchPath(long elements)
+// The two drawings: every kind in turn, or the generated benchmark drawing (the realistic mix
+// that the rendering comparison uses).
+enum class Mix { EveryKind, Generated };
+
+std::string BenchPath(Mix mix, long elements)
 {
-    return (std::filesystem::temp_directory_path() / ("qmap-bench-" + std::to_string(elements) + ".qm1")).string();
+    const char* prefix = mix == Mix::EveryKind ? "qmap-bench-" : "qmap-bench-gen-";
+    return (std::filesystem::temp_directory_path() / (prefix + std::to_string(elements) + ".qm1")).string();
 }
 
 // Enough 64511-byte blocks for the largest drawing of the benchmark.
@@ -66,10 +73,25 @@ std::unique_ptr<FigureTable> MixedDrawing(long elements)
 
 long FileSize(const std::string& path) { return static_cast<long>(std::filesystem::file_size(path)); }
 
+// Writes the drawing's file unless it is there already.
+void EnsureFile(Mix mix, long elements, const std::string& path)
+{
+    if (std::filesystem::exists(path))
+        return;
+    SetMessageBoxConsole(TRUE);
+    if (mix == Mix::EveryKind) {
+        auto table = MixedDrawing(elements);
+        SaveFigureTable(nullptr, path.c_str(), *table);
+    } else {
+        bench_gen::WriteQm1File(path.c_str(), bench_gen::MakeEntities(elements, 1),
+                                StorageArena::kMaxBlockSize, 4000);
+    }
+}
+
 void BM_SaveDrawing(benchmark::State& state)
 {
     SetMessageBoxConsole(TRUE);
-    const std::string path = BenchPath(state.range(0));
+    const std::string path = BenchPath(Mix::EveryKind, state.range(0));
     auto table = MixedDrawing(state.range(0));
     for (auto _ : state)
         if (!SaveFigureTable(nullptr, path.c_str(), *table))
@@ -78,14 +100,12 @@ void BM_SaveDrawing(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-void BM_LoadDrawing(benchmark::State& state)
+void Load(benchmark::State& state, Mix mix)
 {
     SetMessageBoxConsole(TRUE);
-    const std::string path = BenchPath(state.range(0));
-    {
-        auto table = MixedDrawing(state.range(0));
-        SaveFigureTable(nullptr, path.c_str(), *table);
-    }
+    const std::string path = BenchPath(mix, state.range(0));
+    std::filesystem::remove(path);   // written afresh by this build's writer
+    EnsureFile(mix, state.range(0), path);
     for (auto _ : state) {
         state.PauseTiming();
         FreshArena();
@@ -101,13 +121,10 @@ void BM_LoadDrawing(benchmark::State& state)
 
 // The yardstick: the same file read front to back through the system calls the reader makes
 // (open, a seek to the end and back, reads of the reader's chunk size), from the page cache.
-void BM_SequentialRead(benchmark::State& state)
+void SequentialRead(benchmark::State& state, Mix mix)
 {
-    const std::string path = BenchPath(state.range(0));
-    if (!std::filesystem::exists(path)) {
-        auto table = MixedDrawing(state.range(0));
-        SaveFigureTable(nullptr, path.c_str(), *table);
-    }
+    const std::string path = BenchPath(mix, state.range(0));
+    EnsureFile(mix, state.range(0), path);
     static char buffer[drawing_file::RecordReader::kChunkSize];
     for (auto _ : state) {
         const int file = open(path.c_str(), O_RDONLY);
@@ -120,6 +137,11 @@ void BM_SequentialRead(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * FileSize(path));
 }
 
+void BM_LoadDrawing(benchmark::State& state) { Load(state, Mix::EveryKind); }
+void BM_SequentialRead(benchmark::State& state) { SequentialRead(state, Mix::EveryKind); }
+void BM_LoadGenerated(benchmark::State& state) { Load(state, Mix::Generated); }
+void BM_SequentialReadGenerated(benchmark::State& state) { SequentialRead(state, Mix::Generated); }
+
 // 1,000,000 elements make a 47 MB file, beyond the L3 cache: there the yardstick is the page
 // cache and not the CPU cache.
 void Sizes(benchmark::internal::Benchmark* bench)
@@ -130,6 +152,8 @@ void Sizes(benchmark::internal::Benchmark* bench)
 BENCHMARK(BM_SaveDrawing)->Apply(Sizes);
 BENCHMARK(BM_LoadDrawing)->Apply(Sizes);
 BENCHMARK(BM_SequentialRead)->Apply(Sizes);
+BENCHMARK(BM_LoadGenerated)->Apply(Sizes);
+BENCHMARK(BM_SequentialReadGenerated)->Apply(Sizes);
 
 }  // namespace
 

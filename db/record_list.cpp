@@ -1,17 +1,5 @@
-// Appending to and walking record lists.
+// Walking record lists.
 #include "db/record_list.h"
-
-#include "db/link_at_end.h"
-
-int RecordList::Append(StoredRecord* record)
-{
-    auto* node = new ListNode;
-    if (!node)
-        return 0;
-    node->record = record;
-    LinkAtEnd(first_, last_, node);
-    return 1;
-}
 
 StoredRecord* RecordList::First()
 {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "db/arena_allocated.h"
+#include "db/link_at_end.h"
 
 class StoredRecord;
 
@@ -15,8 +16,17 @@ struct ListNode : ArenaAllocated {
 
 class RecordList {
 public:
-    // 1, or 0 when no node can be had (the list is unchanged).
-    int Append(StoredRecord* record);
+    // 1, or 0 when no node can be had (the list is unchanged). Inline: a drawing read from a
+    // file comes through here element by element.
+    int Append(StoredRecord* record)
+    {
+        auto* node = new ListNode;
+        if (!node)
+            return 0;
+        node->record = record;
+        LinkAtEnd(first_, last_, node);
+        return 1;
+    }
     // The list's one iteration: First sets the cursor to the first node, Next moves it on.
     StoredRecord* First();
     StoredRecord* Next();

@@ -13,12 +13,6 @@ constexpr const char kOutOfMemory[] = "Out of memory.\nSave your drawing!";
 constexpr const char kTableOverflow[] = "Memory table overflow.\nSave your drawing!";
 }
 
-StorageArena& StorageArena::Instance()
-{
-    static StorageArena arena;
-    return arena;
-}
-
 void StorageArena::ReleaseAll()
 {
     // Text strings live outside the arena but die with the drawing whose elements own them.
@@ -100,16 +94,12 @@ void* StorageArena::OpenBlock()
     return start;
 }
 
-void* StorageArena::Allocate(WORD size)
+void* StorageArena::AllocateInNewBlock(WORD size)
 {
     // No block could ever serve a request larger than the block size.
     if (!tableEntries_ || size == 0 || size > blockSize_)
         return nullptr;
-    if (static_cast<unsigned>(fillMark_) + size > capacity_ && !OpenBlock())
+    if (!OpenBlock() || static_cast<unsigned>(size) > capacity_)
         return nullptr;
-    void* result = cursor_;
-    fillMark_ = static_cast<WORD>(fillMark_ + size);
-    cursor_ += size;
-    bytesHandedOut_ += size;
-    return result;
+    return Allocate(size);
 }

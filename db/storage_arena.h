@@ -10,16 +10,31 @@ public:
     static constexpr unsigned kMinBlockSizeExclusive = 1024;
     static constexpr unsigned kMaxBlockSize = 0xFBFF;   // 64511, not 65535
     static constexpr unsigned kMaxBlockCount = 0xFBFF;
+    // Records are written as they are handed out: asking for the memory a few records ahead
+    // keeps the writes from waiting for it.
+    static constexpr unsigned kPrefetchAhead = 512;
 
     // The one arena of the program.
-    static StorageArena& Instance();
+    static StorageArena& Instance() { return instance_; }
 
     // Releases everything, then prepares an empty arena; 1 on success, 0 with a message shown.
     // Takes full-width values so that parameters beyond 16 bits are refused, never wrapped.
     int Initialise(unsigned blockSize, unsigned blockCount);
 
     // size fresh, uncleared bytes, or null (after a message, except for size 0 or no arena).
-    void* Allocate(WORD size);
+    // Inline: every record and list node comes through here.
+    void* Allocate(WORD size)
+    {
+        if (!tableEntries_ || size == 0 || size > blockSize_ ||
+            static_cast<unsigned>(fillMark_) + size > capacity_)
+            return AllocateInNewBlock(size);
+        void* result = cursor_;
+        __builtin_prefetch(cursor_ + kPrefetchAhead, 1);
+        fillMark_ = static_cast<WORD>(fillMark_ + size);
+        cursor_ += size;
+        bytesHandedOut_ += size;
+        return result;
+    }
 
     // Objects are never returned one at a time.
     void Release(void*) {}
@@ -34,8 +49,12 @@ public:
     WORD BlockCount() const { return blockCount_; }
 
 private:
-    StorageArena() = default;
+    constexpr StorageArena() = default;
+    // Allocate's way when the current block cannot serve the request.
+    void* AllocateInNewBlock(WORD size);
     void* OpenBlock();
+
+    static StorageArena instance_;
 
     WORD blockSize_ = 0;
     WORD blockCount_ = 0;
@@ -48,3 +67,6 @@ private:
     WORD capacity_ = 0;
     std::uint32_t bytesHandedOut_ = 0;
 };
+
+// Constant-initialised, so that no guard is checked on each allocation.
+inline constinit StorageArena StorageArena::instance_;

@@ -58,11 +58,17 @@ void TextString::Clear()
 
 int TextString::Set(const char* characters)
 {
-    Clear();
-    if (!characters)
+    if (!characters) {
+        Clear();
         return 0;
+    }
     // Look no further than one character past the limit.
-    std::size_t length = strnlen(characters, kMaxCharacters + 1);
+    return Set(characters, strnlen(characters, kMaxCharacters + 1));
+}
+
+int TextString::Set(const char* characters, std::size_t length)
+{
+    Clear();
     if (length > kMaxCharacters)
         return 0;
     if (length == 0)
@@ -75,7 +81,8 @@ int TextString::Set(const char* characters)
         GlobalFree(block);
         return 0;
     }
-    std::memcpy(target, characters, length + 1);
+    std::memcpy(target, characters, length);
+    target[length] = '\0';
     GlobalUnlock(block);
     block_ = block;
     length_ = length;

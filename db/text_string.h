@@ -20,6 +20,9 @@ public:
 
     // 1, or 0 when refused (more than 128 characters, no memory); the old characters go either way.
     int Set(const char* characters);
+    // The same for the first `length` characters at `characters`, which hold no zero byte and
+    // need no terminating one.
+    int Set(const char* characters, std::size_t length);
     // 1 and the characters (cut to bufferSize - 1), or 0 when the holder is empty.
     int Get(char* buffer, std::size_t bufferSize) const;
     // Number of characters, 0 when empty.

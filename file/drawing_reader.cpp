@@ -167,10 +167,10 @@ private:
 
     bool ReadElement(const RecordKind& kind)
     {
-        Element* element = NewBlankElement(kind.typeCode);
+        bool read = false;
+        Element* element = ReadNewElement(kind.typeCode, read);
         if (!element)
             return false;
-        const bool read = element->ReadRecord() != 0;
         auto* text = kind.typeCode == TypeCode::kText ? static_cast<TextElement*>(element) : nullptr;
         if (read && text && mode_ == LoadMode::Merge)
             text->fontNumber = static_cast<std::int16_t>(text->fontNumber + fontOffset_);

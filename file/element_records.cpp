@@ -2,6 +2,7 @@
 // record values, and the records the writer leaves out.
 #include "file/element_records.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "db/arc_element.h"
@@ -12,6 +13,7 @@
 #include "db/point_element.h"
 #include "db/text_element.h"
 #include "db/text_string.h"
+#include "file/little_endian.h"
 #include "file/record_stream.h"
 #include "file/record_values.h"
 #include "geom/plane_geometry.h"
@@ -27,8 +29,6 @@ void SetPoint(FieldValue& value, const WorldPoint& point)
     value.real[0] = point.GetX();
     value.real[1] = point.GetY();
 }
-WorldPoint PointOf(const FieldValue& value) { return WorldPoint(value.real[0], value.real[1]); }
-std::int16_t Int16Of(const FieldValue& value) { return static_cast<std::int16_t>(value.integer); }
 
 // The common part fills fields 0..2; the kind's own start at kOwn.
 constexpr std::size_t kOwn = std::size(kElementCommonFields);
@@ -45,13 +45,6 @@ void GetCommon(const Element& element, RecordValues& values)
     SetInteger(values.fields[0], element.reserved);
     SetInteger(values.fields[1], static_cast<std::int32_t>(element.color));
     SetPoint(values.fields[2], element.origin);
-}
-
-void SetCommon(Element& element, const RecordValues& values)
-{
-    element.reserved = Int16Of(values.fields[0]);
-    element.color = static_cast<COLORREF>(values.fields[1].integer);
-    element.origin = PointOf(values.fields[2]);
 }
 
 void GetLine(const LineElement& line, RecordValues& values)
@@ -145,13 +138,59 @@ int WriteElement(const Element& element)
     return Degenerate(element, values) ? 1 : WriteRecordValues(values);
 }
 
-template <typename Kind>
-int ReadInto(Kind& record)
+// The fixed part of a record of the kind of `code`, read field by field at offsets fixed by the
+// layout table; each accessor checks at compile time that the field has the type asked for.
+template <std::int16_t code>
+class FixedPart {
+public:
+    static constexpr const RecordKind& kKind = *FindRecordKind(code);
+
+    explicit FixedPart(const BYTE* in) : in_(in) {}
+
+    template <std::size_t index>
+    std::int16_t Int16() const { return GetInt16(At<index, FieldType::Int16>()); }
+    template <std::size_t index>
+    std::uint32_t UInt32() const { return GetUInt32(At<index, FieldType::UInt32>()); }
+    template <std::size_t index>
+    double Real() const { return GetReal(At<index, FieldType::Real>()); }
+    template <std::size_t index>
+    WorldPoint Point() const
+    {
+        const BYTE* at = At<index, FieldType::Point>();
+        return WorldPoint(GetReal(at), GetReal(at + 8));
+    }
+    // A Text field's length word n.
+    template <std::size_t index>
+    std::int16_t TextLength() const { return GetInt16(At<index, FieldType::Text>()); }
+    template <std::size_t index, FieldType type>
+    const BYTE* At() const
+    {
+        static_assert(index < KindFieldCount(kKind) && KindField(kKind, index).type == type);
+        return in_ + FieldOffset(kKind, index);
+    }
+
+private:
+    const BYTE* in_;
+};
+
+template <std::int16_t code>
+void ReadCommon(Element& element, const FixedPart<code>& in)
 {
-    RecordValues values;
-    if (!ReadRecordValues(*FindRecordKind(record.TypeCode()), values))
+    element.reserved = in.template Int16<0>();
+    element.color = static_cast<COLORREF>(in.template UInt32<1>());
+    element.origin = in.template Point<2>();
+}
+
+// Reads the fixed part of the next record, of the kind of `code`, and hands it to `fill`: 1, or
+// 0 when the file ends inside it.
+template <std::int16_t code, typename Fill>
+int ReadFixed(Fill fill)
+{
+    const BYTE* in = ReadFixedPart(FixedPart<code>::kKind);
+    if (!in)
         return 0;
-    return SetRecordValues(record, values) ? 1 : 0;
+    fill(FixedPart<code>(in));
+    return 1;
 }
 
 }  // namespace
@@ -176,93 +215,34 @@ bool GetRecordValues(const StoredRecord& record, RecordValues& values)
     }
 }
 
-bool SetRecordValues(StoredRecord& record, const RecordValues& values)
-{
-    const FieldValue* own = values.fields + kOwn;
-    switch (record.TypeCode()) {
-    case TypeCode::kLine: {
-        auto& line = static_cast<LineElement&>(record);
-        SetCommon(line, values);
-        line.lineType = Int16Of(own[0]);
-        line.lineWidth = own[1].real[0];
-        line.endPoint = PointOf(own[2]);
-        break;
-    }
-    case TypeCode::kArc: {
-        // Angles are taken as stored, without normalising.
-        auto& arc = static_cast<ArcElement&>(record);
-        SetCommon(arc, values);
-        arc.lineType = Int16Of(own[0]);
-        arc.lineWidth = own[1].real[0];
-        arc.startAngle = own[2].real[0];
-        arc.endAngle = own[3].real[0];
-        arc.radius = own[4].real[0];
-        break;
-    }
-    case TypeCode::kInsert: {
-        // The ninth byte is always zero, so a name without one ends at its field's end.
-        auto& insert = static_cast<InsertElement&>(record);
-        SetCommon(insert, values);
-        std::memcpy(insert.figureName, own[0].bytes, kNameSize);
-        insert.figureName[InsertElement::kNameLength] = '\0';
-        insert.angle = own[1].real[0];
-        insert.scaleOffset = own[2].real[0];
-        break;
-    }
-    case TypeCode::kCircle: {
-        auto& circle = static_cast<CircleElement&>(record);
-        SetCommon(circle, values);
-        circle.lineType = Int16Of(own[0]);
-        circle.lineWidth = own[1].real[0];
-        circle.radius = own[2].real[0];
-        break;
-    }
-    case TypeCode::kPoint: {
-        auto& point = static_cast<PointElement&>(record);
-        SetCommon(point, values);
-        point.pointType = Int16Of(own[0]);
-        point.pointSize = own[1].real[0];
-        break;
-    }
-    case TypeCode::kText: {
-        auto& text = static_cast<TextElement&>(record);
-        SetCommon(text, values);
-        text.fontNumber = Int16Of(own[0]);
-        text.height = own[1].real[0];
-        text.angle = own[2].real[0];
-        text.orientation = own[3].real[0];
-        text.justification = Int16Of(own[4]);
-        // At most 128 characters come here, so a refusal means no memory for them.
-        if (own[5].length > 0 && (!text.text || !text.text->Set(values.text)))
-            return false;
-        break;
-    }
-    case TypeCode::kFont: {
-        // A face name without a zero byte ends at its field's end.
-        auto& font = static_cast<FontRecord&>(record);
-        font.fontNumber = Int16Of(values.fields[0]);
-        font.logFont = values.logFont;
-        char* face = font.logFont.lfFaceName;
-        if (!std::memchr(face, 0, sizeof(font.logFont.lfFaceName)))
-            face[sizeof(font.logFont.lfFaceName) - 1] = '\0';
-        break;
-    }
-    default: return false;
-    }
-    return true;
-}
-
 }  // namespace drawing_file
 
-Element* NewBlankElement(std::int16_t typeCode)
+namespace {
+
+// A blank element of Kind in the arena, read by Kind's own ReadRecord (called directly: the
+// caller's switch has settled the kind).
+template <typename Kind, typename... Blank>
+Element* ReadNew(bool& read, Blank... blank)
 {
+    auto* element = new Kind(blank...);
+    read = element && element->Kind::ReadRecord() != 0;
+    return element;
+}
+
+}  // namespace
+
+Element* ReadNewElement(std::int16_t typeCode, bool& read)
+{
+    read = false;
     switch (typeCode) {
-    case TypeCode::kLine: return new LineElement(typeCode, 0, 0, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kArc: return new ArcElement(typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kInsert: return new InsertElement(typeCode, 0, 0, 0, 0, nullptr, 0, 0);
-    case TypeCode::kCircle: return new CircleElement(typeCode, 0, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kPoint: return new PointElement(typeCode, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kText: return new TextElement(typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
+    case TypeCode::kLine: return ReadNew<LineElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0, 0);
+    case TypeCode::kArc: return ReadNew<ArcElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    case TypeCode::kInsert:
+        return ReadNew<InsertElement>(read, typeCode, 0, 0, 0, 0, nullptr, 0, 0);
+    case TypeCode::kCircle: return ReadNew<CircleElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0);
+    case TypeCode::kPoint: return ReadNew<PointElement>(read, typeCode, 0, 0, 0, 0, 0, 0);
+    case TypeCode::kText:
+        return ReadNew<TextElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
     default: return nullptr;
     }
 }
@@ -273,12 +253,94 @@ int InsertElement::WriteRecord() { return WriteElement(*this); }
 int CircleElement::WriteRecord() { return WriteElement(*this); }
 int PointElement::WriteRecord() { return WriteElement(*this); }
 int TextElement::WriteRecord() { return WriteElement(*this); }
-int LineElement::ReadRecord() { return ReadInto(*this); }
-int ArcElement::ReadRecord() { return ReadInto(*this); }
-int InsertElement::ReadRecord() { return ReadInto(*this); }
-int CircleElement::ReadRecord() { return ReadInto(*this); }
-int PointElement::ReadRecord() { return ReadInto(*this); }
-int TextElement::ReadRecord() { return ReadInto(*this); }
+
+// Decoded straight into the members; arc and text angles are taken as stored, without
+// normalising.
+int LineElement::ReadRecord()
+{
+    return ReadFixed<TypeCode::kLine>([this](const auto& in) {
+        ReadCommon(*this, in);
+        lineType = in.template Int16<kOwn>();
+        lineWidth = in.template Real<kOwn + 1>();
+        endPoint = in.template Point<kOwn + 2>();
+    });
+}
+
+int ArcElement::ReadRecord()
+{
+    return ReadFixed<TypeCode::kArc>([this](const auto& in) {
+        ReadCommon(*this, in);
+        lineType = in.template Int16<kOwn>();
+        lineWidth = in.template Real<kOwn + 1>();
+        startAngle = in.template Real<kOwn + 2>();
+        endAngle = in.template Real<kOwn + 3>();
+        radius = in.template Real<kOwn + 4>();
+    });
+}
+
+int InsertElement::ReadRecord()
+{
+    return ReadFixed<TypeCode::kInsert>([this](const auto& in) {
+        ReadCommon(*this, in);
+        // The ninth byte is always zero, so a name without one ends at its field's end.
+        std::memcpy(figureName, in.template At<kOwn, FieldType::Name>(), kNameSize);
+        figureName[kNameLength] = '\0';
+        angle = in.template Real<kOwn + 1>();
+        scaleOffset = in.template Real<kOwn + 2>();
+    });
+}
+
+int CircleElement::ReadRecord()
+{
+    return ReadFixed<TypeCode::kCircle>([this](const auto& in) {
+        ReadCommon(*this, in);
+        lineType = in.template Int16<kOwn>();
+        lineWidth = in.template Real<kOwn + 1>();
+        radius = in.template Real<kOwn + 2>();
+    });
+}
+
+int PointElement::ReadRecord()
+{
+    return ReadFixed<TypeCode::kPoint>([this](const auto& in) {
+        ReadCommon(*this, in);
+        pointType = in.template Int16<kOwn>();
+        pointSize = in.template Real<kOwn + 1>();
+    });
+}
+
+int TextElement::ReadRecord()
+{
+    std::int32_t n = 0;
+    const int read = ReadFixed<TypeCode::kText>([this, &n](const auto& in) {
+        ReadCommon(*this, in);
+        fontNumber = in.template Int16<kOwn>();
+        height = in.template Real<kOwn + 1>();
+        angle = in.template Real<kOwn + 2>();
+        orientation = in.template Real<kOwn + 3>();
+        justification = in.template Int16<kOwn + 4>();
+        n = in.template TextLength<kOwn + 5>();
+    });
+    if (!read)
+        return 0;
+    // n bytes follow; only the first 129 can hold characters the text keeps: those before the
+    // first zero byte, or all of them when none is zero. More than 128 leave it without any.
+    const std::size_t kept = n > 0 ? std::min<std::size_t>(static_cast<std::size_t>(n), kMaxTextBytes) : 0;
+    if (kept > 0) {
+        const BYTE* bytes = ReadBytes(kept);
+        if (!bytes)
+            return 0;
+        const void* zero = std::memchr(bytes, 0, kept);
+        const std::size_t length =
+            zero ? static_cast<std::size_t>(static_cast<const BYTE*>(zero) - bytes) : kept;
+        // Set before reading on: the bytes live in the reader's buffer. A refusal of at most
+        // 128 characters means no memory for them.
+        if (length > 0 && length <= TextString::kMaxCharacters &&
+            (!text || !text->Set(reinterpret_cast<const char*>(bytes), length)))
+            return 0;
+    }
+    return n > 0 ? (SkipBytes(static_cast<std::size_t>(n) - kept) ? 1 : 0) : 1;
+}
 
 int FontRecord::WriteRecord()
 {
@@ -287,4 +349,14 @@ int FontRecord::WriteRecord()
     return WriteRecordValues(values);
 }
 
-int FontRecord::ReadRecord() { return ReadInto(*this); }
+int FontRecord::ReadRecord()
+{
+    return ReadFixed<TypeCode::kFont>([this](const auto& in) {
+        fontNumber = in.template Int16<0>();
+        DecodeLogFont(in.template At<1, FieldType::LogFont>(), logFont);
+        // A face name without a zero byte ends at its field's end.
+        char* face = logFont.lfFaceName;
+        if (!std::memchr(face, 0, sizeof(logFont.lfFaceName)))
+            face[sizeof(logFont.lfFaceName) - 1] = '\0';
+    });
+}

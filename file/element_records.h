@@ -6,6 +6,7 @@
 
 class Element;
 
-// A blank element of that kind in the arena, for its ReadRecord to fill; null when the arena
-// has no room or the code is no element kind.
-Element* NewBlankElement(std::int16_t typeCode);
+// A blank element of that kind in the arena, filled by its ReadRecord from the open file;
+// `read` tells whether the whole record was there. Null when the arena has no room or the code
+// is no element kind.
+Element* ReadNewElement(std::int16_t typeCode, bool& read);

@@ -12,12 +12,10 @@ namespace {
 
 // One file is open at a time, so its buffers are the module's own.
 BYTE writeBuffer[RecordWriter::kBufferSize];
-BYTE readBuffer[RecordReader::kChunkSize + kLargestRecord];
-
-RecordWriter* openWriter = nullptr;
-RecordReader* openReader = nullptr;
 
 }  // namespace
+
+BYTE RecordReader::buffer_[RecordReader::kChunkSize + kLargestRecord];
 
 BYTE* RecordWriter::Reserve(std::size_t size)
 {
@@ -47,29 +45,20 @@ bool RecordReader::Fill(std::size_t count)
 {
     // Keep the unread tail at the front, then top up from the file in whole chunks.
     if (begin_ > 0) {
-        std::memmove(readBuffer, readBuffer + begin_, end_ - begin_);
+        std::memmove(buffer_, buffer_ + begin_, end_ - begin_);
         end_ -= begin_;
         begin_ = 0;
     }
     while (end_ < count && left_ > 0 && !readFailed_) {
-        const std::size_t room = sizeof(readBuffer) - end_;
+        const std::size_t room = sizeof(buffer_) - end_;
         const auto want = static_cast<UINT>(std::min<long>(left_, std::min(room, kChunkSize)));
-        const UINT got = _lread(file_, readBuffer + end_, want);
+        const UINT got = _lread(file_, buffer_ + end_, want);
         if (got != want)
             readFailed_ = true;
         end_ += std::min<UINT>(got, want);
         left_ -= std::min<UINT>(got, want);
     }
     return end_ >= count;
-}
-
-const BYTE* RecordReader::Take(std::size_t count)
-{
-    if (end_ - begin_ < count && !Fill(count))
-        return nullptr;
-    const BYTE* at = readBuffer + begin_;
-    begin_ += count;
-    return at;
 }
 
 bool RecordReader::Skip(std::size_t count)
@@ -83,16 +72,13 @@ bool RecordReader::Skip(std::size_t count)
     return true;
 }
 
-RecordWriter* OpenRecordWriter() { return openWriter; }
-RecordReader* OpenRecordReader() { return openReader; }
-
-OpenFileScope::OpenFileScope(RecordWriter& writer) { openWriter = &writer; }
-OpenFileScope::OpenFileScope(RecordReader& reader) { openReader = &reader; }
+OpenFileScope::OpenFileScope(RecordWriter& writer) { open_file::writer = &writer; }
+OpenFileScope::OpenFileScope(RecordReader& reader) { open_file::reader = &reader; }
 
 OpenFileScope::~OpenFileScope()
 {
-    openWriter = nullptr;
-    openReader = nullptr;
+    open_file::writer = nullptr;
+    open_file::reader = nullptr;
 }
 
 int WriteRecordValues(const RecordValues& values)
@@ -107,28 +93,10 @@ int WriteRecordValues(const RecordValues& values)
     return 1;
 }
 
-int ReadRecordValues(const RecordKind& kind, RecordValues& values)
+bool SkipBytes(std::size_t count)
 {
     RecordReader* reader = OpenRecordReader();
-    if (!reader)
-        return 0;
-    const BYTE* fixed = reader->Take(kind.size - 2);
-    if (!fixed)
-        return 0;
-    DecodeRecordFields(kind, fixed, values);
-    const std::size_t text = TextFieldIndex(kind);
-    if (text == kNoTextField)
-        return 1;
-    // n bytes follow; only the first 129 can hold a text the element keeps.
-    const std::int32_t n = values.fields[text].integer;
-    if (n <= 0)
-        return 1;
-    const std::size_t kept = std::min<std::size_t>(static_cast<std::size_t>(n), kMaxTextBytes);
-    const BYTE* characters = reader->Take(kept);
-    if (!characters)
-        return 0;
-    SetTextCharacters(values, characters, kept);
-    return reader->Skip(static_cast<std::size_t>(n) - kept) ? 1 : 0;
+    return reader && reader->Skip(count);
 }
 
 }  // namespace drawing_file

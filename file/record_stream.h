@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 #include "file/record_values.h"
 #include "platform/types.h"
@@ -40,7 +41,15 @@ public:
     RecordReader(HFILE file, long size) : file_(file), left_(size) {}
 
     // The next `count` bytes, contiguous, or null when the file ends (or a read fails) first.
-    const BYTE* Take(std::size_t count);
+    // Inline: the reader asks for every type code and every record.
+    const BYTE* Take(std::size_t count)
+    {
+        if (end_ - begin_ < count && !Fill(count))
+            return nullptr;
+        const BYTE* at = buffer_ + begin_;
+        begin_ += count;
+        return at;
+    }
     // Passes over `count` bytes; false when the file ends first.
     bool Skip(std::size_t count);
     // True when every byte of the file was read and none is left in the buffer.
@@ -51,6 +60,7 @@ public:
 private:
     bool Fill(std::size_t count);
 
+    static BYTE buffer_[];      // one file is open at a time
     HFILE file_;
     long left_;                 // bytes of the file not yet read
     std::size_t begin_ = 0;     // next byte of the buffer
@@ -60,8 +70,13 @@ private:
 
 // The writer or reader of the file open now, or null; the records' WriteRecord and ReadRecord
 // act on it. Set for the span of one SaveFigureTable or LoadFigureTable.
-RecordWriter* OpenRecordWriter();
-RecordReader* OpenRecordReader();
+namespace open_file {
+inline RecordWriter* writer = nullptr;
+inline RecordReader* reader = nullptr;
+}  // namespace open_file
+
+inline RecordWriter* OpenRecordWriter() { return open_file::writer; }
+inline RecordReader* OpenRecordReader() { return open_file::reader; }
 
 class OpenFileScope {
 public:
@@ -72,10 +87,23 @@ public:
     OpenFileScope& operator=(const OpenFileScope&) = delete;
 };
 
-// What the record slots call: encode the values into the open file (1, or 0 when a write
-// failed or no file is open), and read the rest of a record of `kind` (1, or 0 when the file
-// ended inside it or no file is open).
+// What the record slots call. Encodes the values into the open file: 1, or 0 when a write
+// failed or no file is open.
 int WriteRecordValues(const RecordValues& values);
-int ReadRecordValues(const RecordKind& kind, RecordValues& values);
+// The fixed part of the next record of `kind`, after its type code (kind.size - 2 bytes), or
+// null when the file ends inside it or no file is open.
+inline const BYTE* ReadFixedPart(const RecordKind& kind)
+{
+    RecordReader* reader = OpenRecordReader();
+    return reader ? reader->Take(kind.size - 2) : nullptr;
+}
+// The next `count` bytes of the open file, valid until the next read; null when it ends first.
+inline const BYTE* ReadBytes(std::size_t count)
+{
+    RecordReader* reader = OpenRecordReader();
+    return reader ? reader->Take(count) : nullptr;
+}
+// Passes over `count` bytes of the open file; false when it ends first.
+bool SkipBytes(std::size_t count);
 
 }  // namespace drawing_file

@@ -1,5 +1,5 @@
-// A record's fields as values, in the order of its layout table: what the writer encodes, what
-// the reader decodes and what qmap-tool prints.
+// A record's fields as values, in the order of its layout table: what the writer encodes and
+// what qmap-tool prints.
 #pragma once
 
 #include <array>
@@ -71,22 +71,23 @@ constexpr std::size_t TextFieldIndex(const RecordKind& kind)
     return kTextFieldIndices[KindIndex(kind)];
 }
 
+// Where a kind's field of that value index starts, counted after the type code.
+constexpr std::size_t FieldOffset(const RecordKind& kind, std::size_t index)
+{
+    std::size_t offset = 0;
+    for (std::size_t i = 0; i < index; ++i)
+        offset += FieldWidth(KindField(kind, i).type);
+    return offset;
+}
+
 // Fills `values` from a stored record of a kind with a file form; false for any other record.
 bool GetRecordValues(const StoredRecord& record, RecordValues& values);
-// Puts decoded values into a blank record of the values' kind; false when a text's characters
-// find no memory.
-bool SetRecordValues(StoredRecord& record, const RecordValues& values);
 
 // Bytes of the record with its type code, characters included.
 std::size_t EncodedRecordSize(const RecordValues& values);
 // Writes the whole record, type code first, into EncodedRecordSize bytes at `out`.
 void EncodeRecord(const RecordValues& values, BYTE* out);
-// Decodes the fixed part after the type code (kind.size - 2 bytes at `in`); a text's
-// characters are then added by SetTextCharacters.
-void DecodeRecordFields(const RecordKind& kind, const BYTE* in, RecordValues& values);
-// Takes a text record's n bytes (only the first `available` of them are given): the characters
-// up to the first zero byte, or all given bytes when none is zero; more than 128 characters
-// leave the text without characters.
-void SetTextCharacters(RecordValues& values, const BYTE* bytes, std::size_t available);
+// The 50 bytes of a LogFont field at `in`, into the 16-bit LOGFONT.
+void DecodeLogFont(const BYTE* in, LOGFONT& font);
 
 }  // namespace drawing_file

@@ -11,12 +11,6 @@ bool NearlyEqual(double a, double b)
     return e > -kEpsilon && e < kEpsilon;
 }
 
-double Pi()
-{
-    static const double pi = std::acos(-1.0);
-    return pi;
-}
-
 double RadiansToDegrees(double radians)
 {
     return radians * 180.0 / Pi();
@@ -27,13 +21,9 @@ double DegreesToRadians(double degrees)
     return Pi() * degrees / 180.0;
 }
 
-double NormalizeAngle(double angle)
+double NormalizeOutOfRangeAngle(double angle)
 {
     const double turn = 2.0 * Pi();
-    // Already in range, as most angles are: the formula below gives the angle itself there
-    // (adding 0.0 turns -0.0 into 0.0, as the formula does), without the call to floor.
-    if (angle >= 0.0 && angle < turn)
-        return angle + 0.0;
     const double normalised = angle - std::floor(angle / turn) * turn;
     if (normalised >= 0.0 && normalised < turn)
         return normalised;

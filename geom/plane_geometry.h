@@ -1,6 +1,8 @@
 // Plane geometry on 8-byte reals: tolerance, angles, distances and point transforms.
 #pragma once
 
+#include <cmath>
+
 #include "geom/placement.h"
 #include "geom/world_point.h"
 
@@ -12,13 +14,27 @@ constexpr double kEpsilon = 1.0 / 1e13;
 bool NearlyEqual(double a, double b);
 
 // acos(-1), computed once.
-double Pi();
+inline double Pi()
+{
+    static const double pi = std::acos(-1.0);
+    return pi;
+}
 
 double RadiansToDegrees(double radians);
 double DegreesToRadians(double degrees);
 
-// Into [0, 2π): -π/2 becomes 3π/2, 2π becomes 0.
-double NormalizeAngle(double angle);
+// The angles that NormalizeAngle must move.
+double NormalizeOutOfRangeAngle(double angle);
+
+// Into [0, 2π): -π/2 becomes 3π/2, 2π becomes 0. Already in range, as most angles are, the
+// angle stays itself (adding 0.0 turns -0.0 into 0.0, as the formula does); inline, since
+// every arc and text built or read comes here.
+inline double NormalizeAngle(double angle)
+{
+    if (angle >= 0.0 && angle < 2.0 * Pi())
+        return angle + 0.0;
+    return NormalizeOutOfRangeAngle(angle);
+}
 
 double Distance(WorldPoint p, WorldPoint q);
 double DistanceXY(double x1, double y1, double x2, double y2);

@@ -31,10 +31,19 @@ struct BlockTable {
     long live = 0;
 };
 
+// Constant-initialised and never destroyed: no guard on each call, and blocks freed while the
+// program exits still find their table.
+union LastingTable {
+    BlockTable table;
+    constexpr LastingTable() : table() {}
+    ~LastingTable() {}
+};
+
+constinit LastingTable blockTable;
+
 BlockTable& Table()
 {
-    static BlockTable table;
-    return table;
+    return blockTable.table;
 }
 
 static_assert(sizeof(std::uintptr_t) >= 8, "a handle holds a slot number and a generation");
@@ -87,6 +96,10 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
     if (!table.free.empty()) {
         number = table.free.back();
         table.free.pop_back();
+        // Blocks made one after another (a drawing's texts, as it is read) take slots freed
+        // long before, out of the cache by now: ask for the next one early.
+        if (!table.free.empty())
+            __builtin_prefetch(&table.slots[table.free.back()], 1);
     } else if (table.slots.size() < 0xFFFFFFFFu) {
         number = static_cast<std::uint32_t>(table.slots.size());
         table.slots.emplace_back();
