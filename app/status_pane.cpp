@@ -94,7 +94,8 @@ void FormatCoordinateField(double value, char (&field)[kStatusFieldWidth + 1])
             fits = FormatRealWithDigits(value, digits, text, sizeof text) != 0 &&
                    std::strlen(text) <= kStatusFieldWidth;
     }
-    std::snprintf(field, sizeof field, "%12s", fits ? text : kOutOfRange);
+    // The precision states what the loop ensured, and the compiler can see it.
+    std::snprintf(field, sizeof field, "%12.12s", fits ? text : kOutOfRange);
 }
 
 void ShowPointerPosition(double x, double y)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <new>
 
 #include "platform/types.h"
 
@@ -31,6 +32,11 @@ public:
 
     TextString(const TextString&) = delete;
     TextString& operator=(const TextString&) = delete;
+
+    // Holders come from slabs on the general heap with a free list, so that a drawing of many
+    // texts makes no heap call per holder (db/text_holder_pool.cpp).
+    static void* operator new(std::size_t size, const std::nothrow_t&) noexcept;
+    static void operator delete(void* holder) noexcept;
 
 private:
     TextString() = default;

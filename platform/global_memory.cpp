@@ -9,6 +9,7 @@
 
 #include <sys/sysinfo.h>
 
+#include "platform/block_memory.h"
 #include "platform/kernel.h"
 #include "platform/kernel_faults.h"
 #include "platform/testing_kernel.h"
@@ -87,7 +88,7 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
     const DWORD granted = Granted(bytes);
     void* data = nullptr;
     if (bytes != 0) {
-        data = (flags & GMEM_ZEROINIT) != 0 ? std::calloc(granted, 1) : std::malloc(granted);
+        data = block_memory::Take(granted, (flags & GMEM_ZEROINIT) != 0);
         if (data == nullptr)
             return nullptr;
     }
@@ -104,7 +105,8 @@ HGLOBAL GlobalAlloc(UINT flags, DWORD bytes)
         number = static_cast<std::uint32_t>(table.slots.size());
         table.slots.emplace_back();
     } else {
-        std::free(data);
+        if (data != nullptr)
+            block_memory::Release(data, granted);
         return nullptr;
     }
     Slot& slot = table.slots[number];
@@ -144,7 +146,8 @@ HGLOBAL GlobalFree(HGLOBAL handle)
     Slot* block = Live(handle);
     if (block == nullptr)
         return handle;
-    std::free(block->data);
+    if (block->data != nullptr)
+        block_memory::Release(block->data, block->granted);
     block->data = nullptr;
     ++block->generation;   // odd: free, and the old handle is stale
     // A slot whose generation would wrap to its first value is retired instead of reused.
@@ -171,13 +174,14 @@ HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD bytes, UINT flags)
     const DWORD granted = Granted(bytes);
     void* data = nullptr;
     if (granted != 0) {
-        data = std::realloc(block->data, granted);
+        data = block->data != nullptr ? block_memory::Resize(block->data, block->granted, granted)
+                                      : block_memory::Take(granted, false);
         if (data == nullptr)
             return nullptr;
         if ((flags & GMEM_ZEROINIT) != 0 && granted > block->granted)
             std::memset(static_cast<char*>(data) + block->granted, 0, granted - block->granted);
-    } else {
-        std::free(block->data);
+    } else if (block->data != nullptr) {
+        block_memory::Release(block->data, block->granted);
     }
     block->data = data;
     block->asked = bytes;

@@ -122,6 +122,12 @@ TEST_F(GlobalMemory, ReAllocKeepsContentsAndClearsGrowth)
     GlobalUnlock(block);
     EXPECT_EQ(GlobalReAlloc(block, kMaxGlobalBlockBytes + 1, GMEM_MOVEABLE), nullptr);
     EXPECT_GE(GlobalSize(block), 5000u);   // a refused resize leaves the block as it was
+    // Back to small sizes, which live in slabs of their own size: the contents move along.
+    for (DWORD size : {DWORD{100}, DWORD{20}}) {
+        ASSERT_EQ(GlobalReAlloc(block, size, GMEM_MOVEABLE), block) << size;
+        EXPECT_EQ(std::memcmp(GlobalLock(block), "0123456789", 10), 0) << size;
+        GlobalUnlock(block);
+    }
     GlobalFree(block);
 }
 
