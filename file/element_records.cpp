@@ -166,7 +166,8 @@ public:
     const BYTE* At() const
     {
         static_assert(index < KindFieldCount(kKind) && KindField(kKind, index).type == type);
-        return in_ + FieldOffset(kKind, index);
+        constexpr std::size_t offset = FieldOffset(kKind, index);   // made at compile time
+        return in_ + offset;
     }
 
 private:
