@@ -6,6 +6,7 @@
 #include <QString>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cstdint>
 #include <memory>
@@ -197,6 +198,8 @@ void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int6
 bool PenDraws(const DeviceContext* dc);          // a pen that leaves marks
 double PenPixelWidth(const DeviceContext* dc);   // 0 for the one-pixel line
 QPen QtPen(const DeviceContext* dc, double pixelWidth);
+// The solid one-pixel pen of the device in `color`.
+QPen ThinQtPen(const DeviceContext* dc, const QColor& color);
 
 // ---- thin_curves.cpp ----
 // The largest side, in pixels less one, of an outline walked pixel by pixel.
@@ -210,6 +213,14 @@ struct ThinArcSpan {
 // `bottom` (inclusive, device pixels), or of its arc; each pixel once, clipped to the image.
 void WalkThinEllipse(DeviceContext* dc, int left, int top, int right, int bottom, const ThinArcSpan* arc,
                      std::uint32_t color, int rop2);
+
+// ---- whole_unit_curves.cpp ----
+// Whether curves go to this device as paths on whole device units (PDF pages and printers).
+bool DrawsWholeUnitCurves(const DeviceContext* dc, QPainter* painter);
+// The arc of the ellipse inscribed in `rect` (angles as QPainterPath::arcTo takes them), and the
+// whole closed ellipse, as Bezier segments whose points are rounded to whole units.
+QPainterPath WholeUnitArcPath(const QRectF& rect, double startDegrees, double spanDegrees);
+QPainterPath WholeUnitEllipsePath(const QRectF& rect);
 
 // ---- fonts.cpp ----
 struct ResolvedFont {

@@ -139,6 +139,11 @@ double PenPixelWidth(const DeviceContext* dc)
     return pixels <= 1 ? 0 : pixels;
 }
 
+QPen ThinQtPen(const DeviceContext* dc, const QColor& color)
+{
+    return QPen(color, IsVector(dc) ? 1.0 : 0.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+}
+
 QPen QtPen(const DeviceContext* dc, double pixelWidth)
 {
     const PenData* pen = dc->s.pen;
@@ -152,7 +157,7 @@ QPen QtPen(const DeviceContext* dc, double pixelWidth)
         QPen wide(color, pixelWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
         return wide;
     }
-    QPen thin(color, IsVector(dc) ? 1.0 : 0.0, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+    QPen thin = ThinQtPen(dc, color);
     const std::span<const int> runs = DashRuns(pen->description.lopnStyle);
     if (!runs.empty()) {
         QList<qreal> pattern;

@@ -154,7 +154,11 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
         return TRUE;
     painter->setPen(outline ? QtPen(dc, width) : QPen(Qt::NoPen));
     painter->setBrush(QtBrush(dc));
-    painter->drawEllipse(OutlineRect(dc, box, width));
+    const QRectF rect = OutlineRect(dc, box, width);
+    if (DrawsWholeUnitCurves(dc, painter))
+        painter->drawPath(WholeUnitEllipsePath(rect));
+    else
+        painter->drawEllipse(rect);
     return TRUE;
 }
 
@@ -199,8 +203,12 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
     if (!painter)
         return TRUE;
     QPainterPath path;
-    path.arcMoveTo(rect, start);
-    path.arcTo(rect, start, span);
+    if (DrawsWholeUnitCurves(dc, painter)) {
+        path = WholeUnitArcPath(rect, start, span);
+    } else {
+        path.arcMoveTo(rect, start);
+        path.arcTo(rect, start, span);
+    }
     painter->setPen(QtPen(dc, width));
     painter->setBrush(Qt::NoBrush);
     painter->drawPath(path);

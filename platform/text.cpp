@@ -114,19 +114,29 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count)
         dy = -font.descent;
 
     const FontData* selected = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
-    QTransform placement;
-    placement.translate(p.x, p.y);
-    // Raster fonts do not rotate.
-    if (!selected->rasterStandIn && selected->description.lfEscapement != 0)
+    // Raster fonts do not rotate. Unturned text is placed without a painter transform: a PDF
+    // page then needs no graphics state of its own for it.
+    const bool turned = !selected->rasterStandIn && selected->description.lfEscapement != 0;
+    QPointF origin(dx, dy);
+    if (turned) {
+        QTransform placement;
+        placement.translate(p.x, p.y);
         placement.rotate(-selected->description.lfEscapement / 10.0);
-    painter->setTransform(placement);
+        painter->setTransform(placement);
+    } else {
+        origin += QPointF(p.x, p.y);
+    }
     painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
     if (dc->s.bkMode == OPAQUE)
-        painter->fillRect(QRectF(dx, dy - font.ascent, width, font.ascent + font.descent), ToQColor(dc->s.bkColor));
+        painter->fillRect(QRectF(origin.x(), origin.y() - font.ascent, width, font.ascent + font.descent),
+                          ToQColor(dc->s.bkColor));
     painter->setFont(font.font);
-    painter->setPen(ToQColor(dc->s.textColor));
-    DrawTextRun(painter, font, QPointF(dx, dy), string, justification);
-    painter->setTransform(QTransform());
+    // The pen of a thin line in the text colour: a line of that colour drawn next needs no
+    // other pen.
+    painter->setPen(ThinQtPen(dc, ToQColor(dc->s.textColor)));
+    DrawTextRun(painter, font, origin, string, justification);
+    if (turned)
+        painter->setTransform(QTransform());
     return TRUE;
 }
 

@@ -1,8 +1,11 @@
 // Devices for picture files: PNG, PDF and SVG files that are written and honest about failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -30,6 +33,65 @@ void DrawSomething(HDC dc)
     SelectObject(dc, GetStockObject(NULL_BRUSH));
     Ellipse(dc, 20, 20, 120, 90);
     TextOut(dc, 30, 100, "Quillmap", 8);
+}
+
+// A page as grey pixels, one byte each, from poppler's PGM output.
+struct GreyPage {
+    int width = 0;
+    int height = 0;
+    std::string pixels;
+    bool Ink(int x, int y) const
+    {
+        return x >= 0 && y >= 0 && x < width && y < height &&
+               static_cast<unsigned char>(pixels[static_cast<std::size_t>(y) * width + x]) < 128;
+    }
+};
+
+GreyPage RasterisePdf(const std::string& pdf, int dotsPerInch)
+{
+    const std::string stem = pdf + "-page";
+    const std::string command = "pdftoppm -r " + std::to_string(dotsPerInch) +
+                                " -aa no -aaVector no -gray -singlefile '" + pdf + "' '" + stem + "'";
+    GreyPage page;
+    if (std::system(command.c_str()) != 0)
+        return page;
+    std::istringstream in(ReadFile(stem + ".pgm"));
+    std::string magic;
+    int maximum = 0;
+    in >> magic >> page.width >> page.height >> maximum;
+    in.get();
+    page.pixels.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (magic != "P5" || page.pixels.size() != static_cast<std::size_t>(page.width) * page.height)
+        page = {};
+    return page;
+}
+
+struct InkBox {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+// The bounding box of the ink inside [left, right] x [top, bottom].
+InkBox InkWithin(const GreyPage& page, int left, int top, int right, int bottom)
+{
+    InkBox box;
+    for (int y = top; y <= bottom; ++y)
+        for (int x = left; x <= right; ++x)
+            if (page.Ink(x, y)) {
+                box.left = std::min(box.left, x);
+                box.top = std::min(box.top, y);
+                box.right = std::max(box.right, x);
+                box.bottom = std::max(box.bottom, y);
+            }
+    return box;
+}
+
+bool InkNear(const GreyPage& page, int x, int y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (page.Ink(x + dx, y + dy))
+                return true;
+    return false;
 }
 
 }   // namespace
@@ -90,4 +152,42 @@ TEST(FileDevices, FailuresAreReported)
     ASSERT_NE(dc, nullptr);
     EXPECT_FALSE(CloseFileDC(dc));
     EXPECT_FALSE(CloseFileDC(nullptr));
+}
+
+// Curves on a PDF page are written with their points on whole device units: an outline keeps its
+// box, and an arc runs from its start point to its end point on the side it should, at the
+// page's own resolution, to within the pixel a one-unit stroke may fall on.
+TEST(FileDevices, PdfCurvesKeepTheirBoxesAndEnds)
+{
+    constexpr int kDotsPerInch = 300;
+    const std::string path = TempPath("curves.pdf");
+    HDC dc = CreateFileDC(FileDeviceKind::Pdf, path.c_str(), 600, 300, kDotsPerInch);
+    ASSERT_NE(dc, nullptr);
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    const RECT kOutlines[] = {{20, 30, 181, 121},    // odd sides: the centre between units
+                              {220, 30, 231, 41},    // small enough for half-turn segments
+                              {320, 10, 590, 290}};  // large enough for quarter turns
+    for (const RECT& b : kOutlines)
+        Ellipse(dc, b.left, b.top, b.right, b.bottom);
+    // The upper half of the ellipse (20, 160)-(280, 290): from its right end to its left end.
+    Arc(dc, 20, 160, 280, 290, 280, 225, 20, 225);
+    EXPECT_TRUE(CloseFileDC(dc));
+
+    const GreyPage page = RasterisePdf(path, kDotsPerInch);
+    ASSERT_EQ(page.width, 600) << "pdftoppm could not read " << path;
+    ASSERT_EQ(page.height, 300);
+    for (const RECT& b : kOutlines) {
+        const InkBox ink = InkWithin(page, b.left - 5, b.top - 5, std::min(b.right + 5, 599), std::min(b.bottom + 5, 299));
+        EXPECT_LE(std::abs(ink.left - b.left), 1) << "ellipse at " << b.left << "," << b.top;
+        EXPECT_LE(std::abs(ink.right - b.right), 1) << "ellipse at " << b.left << "," << b.top;
+        EXPECT_LE(std::abs(ink.top - b.top), 1) << "ellipse at " << b.left << "," << b.top;
+        EXPECT_LE(std::abs(ink.bottom - b.bottom), 1) << "ellipse at " << b.left << "," << b.top;
+    }
+    const InkBox arc = InkWithin(page, 0, 150, 299, 299);
+    EXPECT_LE(std::abs(arc.left - 20), 1);
+    EXPECT_LE(std::abs(arc.right - 280), 1);
+    EXPECT_LE(std::abs(arc.top - 160), 1);
+    EXPECT_LE(std::abs(arc.bottom - 225), 1) << "the arc is the upper half only";
+    EXPECT_TRUE(InkNear(page, 280, 225));
+    EXPECT_TRUE(InkNear(page, 20, 225));
 }
