@@ -29,7 +29,10 @@ public:
             static_cast<unsigned>(fillMark_) + size > capacity_)
             return AllocateInNewBlock(size);
         void* result = cursor_;
-        __builtin_prefetch(cursor_ + kPrefetchAhead, 1);
+        // An address past the block's end is only a hint here, never a pointer to use.
+        __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(cursor_) +
+                                                         kPrefetchAhead),
+                           1);
         fillMark_ = static_cast<WORD>(fillMark_ + size);
         cursor_ += size;
         bytesHandedOut_ += size;
