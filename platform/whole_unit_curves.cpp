@@ -67,7 +67,9 @@ QPainterPath WholeUnitArcPath(const QRectF& rect, double startDegrees, double sp
 
 QPainterPath WholeUnitEllipsePath(const QRectF& rect)
 {
-    QPainterPath path = WholeUnitArcPath(rect, 0.0, 360.0);
+    // Clockwise from the right end, as the painter's own ellipses run: dashes fall where they do
+    // on every other device.
+    QPainterPath path = WholeUnitArcPath(rect, 0.0, -360.0);
     path.closeSubpath();
     return path;
 }

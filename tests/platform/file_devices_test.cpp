@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -94,6 +95,24 @@ bool InkNear(const GreyPage& page, int x, int y)
     return false;
 }
 
+constexpr int kPageDotsPerInch = 300;
+
+// A PDF page of width x height units at 300 dpi, with no fill brush, drawn by `draw`, written
+// and read back as pixels at its own resolution (an empty page when it is not written).
+template <typename Draw>
+GreyPage DrawnPdfPage(const char* name, int width, int height, Draw draw)
+{
+    const std::string path = TempPath(name);
+    HDC dc = CreateFileDC(FileDeviceKind::Pdf, path.c_str(), width, height, kPageDotsPerInch);
+    if (!dc)
+        return {};
+    SelectObject(dc, GetStockObject(NULL_BRUSH));
+    draw(dc);
+    if (!CloseFileDC(dc))
+        return {};
+    return RasterisePdf(path, kPageDotsPerInch);
+}
+
 }   // namespace
 
 TEST(FileDevices, WriteValidFiles)
@@ -159,22 +178,16 @@ TEST(FileDevices, FailuresAreReported)
 // page's own resolution, to within the pixel a one-unit stroke may fall on.
 TEST(FileDevices, PdfCurvesKeepTheirBoxesAndEnds)
 {
-    constexpr int kDotsPerInch = 300;
-    const std::string path = TempPath("curves.pdf");
-    HDC dc = CreateFileDC(FileDeviceKind::Pdf, path.c_str(), 600, 300, kDotsPerInch);
-    ASSERT_NE(dc, nullptr);
-    SelectObject(dc, GetStockObject(NULL_BRUSH));
     const RECT kOutlines[] = {{20, 30, 181, 121},    // odd sides: the centre between units
                               {220, 30, 231, 41},    // small enough for half-turn segments
                               {320, 10, 590, 290}};  // large enough for quarter turns
-    for (const RECT& b : kOutlines)
-        Ellipse(dc, b.left, b.top, b.right, b.bottom);
-    // The upper half of the ellipse (20, 160)-(280, 290): from its right end to its left end.
-    Arc(dc, 20, 160, 280, 290, 280, 225, 20, 225);
-    EXPECT_TRUE(CloseFileDC(dc));
-
-    const GreyPage page = RasterisePdf(path, kDotsPerInch);
-    ASSERT_EQ(page.width, 600) << "pdftoppm could not read " << path;
+    const GreyPage page = DrawnPdfPage("curves.pdf", 600, 300, [&](HDC dc) {
+        for (const RECT& b : kOutlines)
+            Ellipse(dc, b.left, b.top, b.right, b.bottom);
+        // The upper half of the ellipse (20, 160)-(280, 290): from its right end to its left end.
+        Arc(dc, 20, 160, 280, 290, 280, 225, 20, 225);
+    });
+    ASSERT_EQ(page.width, 600) << "the page was not written or pdftoppm could not read it";
     ASSERT_EQ(page.height, 300);
     for (const RECT& b : kOutlines) {
         const InkBox ink = InkWithin(page, b.left - 5, b.top - 5, std::min(b.right + 5, 599), std::min(b.bottom + 5, 299));
@@ -190,4 +203,32 @@ TEST(FileDevices, PdfCurvesKeepTheirBoxesAndEnds)
     EXPECT_LE(std::abs(arc.bottom - 225), 1) << "the arc is the upper half only";
     EXPECT_TRUE(InkNear(page, 280, 225));
     EXPECT_TRUE(InkNear(page, 20, 225));
+}
+
+// A dashed ellipse on a PDF page runs clockwise from its right end, as the painter's ellipses do
+// on every other device: its first dash (18 units) goes down from there, and the end of the
+// pattern, with a gap in it, comes up to it.
+TEST(FileDevices, PdfEllipseDashesRunClockwise)
+{
+    const GreyPage page = DrawnPdfPage("dashed-ellipse.pdf", 400, 300, [](HDC dc) {
+        HPEN dashed = CreatePen(PS_DASH, 0, RGB(0, 0, 0));
+        HGDIOBJ old = SelectObject(dc, dashed);
+        Ellipse(dc, 100, 50, 300, 250);   // centre (200, 150), radius 100
+        SelectObject(dc, old);
+        DeleteObject(dashed);
+    });
+    ASSERT_EQ(page.width, 400) << "the page was not written or pdftoppm could not read it";
+    // Whether the outline has ink `rise` rows above (negative: below) its right end.
+    auto inked = [&](int rise) {
+        const int x = static_cast<int>(std::lround(200 + std::sqrt(100.0 * 100 - rise * rise)));
+        return page.Ink(x - 1, 150 - rise) || page.Ink(x, 150 - rise) || page.Ink(x + 1, 150 - rise);
+    };
+    int inkedBelow = 0;
+    int inkedAbove = 0;
+    for (int rise = 1; rise <= 16; ++rise) {
+        inkedBelow += inked(-rise) ? 1 : 0;
+        inkedAbove += inked(rise) ? 1 : 0;
+    }
+    EXPECT_EQ(inkedBelow, 16) << "the first dash goes down";
+    EXPECT_LT(inkedAbove, 16) << "a gap lies just above the right end";
 }
