@@ -13,8 +13,8 @@ class StoredRecord;
 
 namespace drawing_file {
 
-// Only the members of the field's type are set: values are made for every record read or
-// written, so nothing is cleared that the field does not use.
+// Only the members of the field's type are set: values are made for every record written, so
+// nothing is cleared that the field does not use.
 struct FieldValue {
     std::int32_t integer;   // Int16 (sign-extended), UInt32 (its bits); a Text's length n
     double real[2];         // Real; Point x and y
@@ -46,7 +46,7 @@ constexpr const FieldLayout& KindField(const RecordKind& kind, std::size_t index
 }
 
 // The value index of a kind's Text field, or kNoTextField; looked up in a table made at compile
-// time, as the reader asks for every record.
+// time, as the writer asks for every record.
 inline constexpr std::size_t kNoTextField = kMaxRecordFields;
 
 inline constexpr auto kTextFieldIndices = [] {
