@@ -187,7 +187,8 @@ void ReadCommon(Element& element, const FixedPart<code>& in)
 template <std::int16_t code, typename Fill>
 int ReadFixed(Fill fill)
 {
-    const BYTE* in = ReadFixedPart(FixedPart<code>::kKind);
+    // The fixed part follows the type code the reader has taken.
+    const BYTE* in = ReadBytes(FixedPart<code>::kKind.size - 2);
     if (!in)
         return 0;
     fill(FixedPart<code>(in));

@@ -90,14 +90,8 @@ public:
 // What the record slots call. Encodes the values into the open file: 1, or 0 when a write
 // failed or no file is open.
 int WriteRecordValues(const RecordValues& values);
-// The fixed part of the next record of `kind`, after its type code (kind.size - 2 bytes), or
-// null when the file ends inside it or no file is open.
-inline const BYTE* ReadFixedPart(const RecordKind& kind)
-{
-    RecordReader* reader = OpenRecordReader();
-    return reader ? reader->Take(kind.size - 2) : nullptr;
-}
-// The next `count` bytes of the open file, valid until the next read; null when it ends first.
+// The next `count` bytes of the open file, valid until the next read; null when it ends first
+// or no file is open.
 inline const BYTE* ReadBytes(std::size_t count)
 {
     RecordReader* reader = OpenRecordReader();
