@@ -1,5 +1,5 @@
-// The hourglass around long operations (repaint, undo, loading and saving).
-#include "app/busy_cursor.h"
+// The hourglass around long operations: ShowBusyCursor and RestoreCursor of the shell services.
+#include "app/shell_services.h"
 
 #include "platform/window.h"
 

@@ -2,7 +2,7 @@
 // Help and About.
 #include "app/frame_commands.h"
 
-#include "app/busy_cursor.h"
+#include "app/shell_services.h"
 #include "app/frame_state.h"
 #include "app/help_path.h"
 #include "app/value_input.h"

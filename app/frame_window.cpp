@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/busy_cursor.h"
+#include "app/shell_services.h"
 #include "app/dispatch_table.h"
 #include "app/frame_keys.h"
 #include "app/menu_enabling.h"

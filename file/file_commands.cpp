@@ -5,8 +5,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/busy_cursor.h"
-#include "app/frame_state.h"
+#include "app/shell_services.h"
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
 #include "file/current_drawing.h"
