@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "app/shell_services.h"   // InputReal
 #include "platform/types.h"
 
 // Longest prompt and initial text the box is built for; the box keeps 127 characters typed.
@@ -12,10 +13,6 @@ constexpr std::size_t kInputTextLength = 128;
 // characters); else 0 with `text` unchanged. Also 0, with nothing shown, when the prompt or
 // the initial text is longer than 128 characters or the box cannot be built.
 int InputValueBox(HWND owner, const char* prompt, char* text, std::size_t textSize);
-
-// 1 when confirmed and the text reads as a finite real number (value set), else 0 (value
-// unchanged). The number is shown and read in the format of the [intl] settings.
-int InputReal(HWND owner, const char* prompt, double& value);
 
 // 1 when confirmed and the text starts with a whole number in the signed 16-bit range (value
 // set; "12abc" reads 12), else 0 (value unchanged).
