@@ -3,20 +3,24 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace {
 
-// Truncation toward zero into 64 bits; NaN and values beyond the range saturate instead of
-// being undefined, so that the narrower reads below always take defined low bits.
-std::int64_t Truncate(double value)
+// Truncation toward zero into Integer; values beyond its range saturate at its limits and NaN
+// reads as 0, so that a real too large for the field never wraps to a value of the other sign.
+template <typename Integer>
+Integer TruncateInto(double value)
 {
+    constexpr double kMin = std::numeric_limits<Integer>::min();
+    constexpr double kMax = std::numeric_limits<Integer>::max();
     if (std::isnan(value))
         return 0;
-    if (value >= 9.2e18)
-        return INT64_MAX;
-    if (value <= -9.2e18)
-        return INT64_MIN;
-    return static_cast<std::int64_t>(value);
+    if (value <= kMin)
+        return std::numeric_limits<Integer>::min();
+    if (value >= kMax)
+        return std::numeric_limits<Integer>::max();
+    return static_cast<Integer>(value);
 }
 
 }
@@ -68,8 +72,8 @@ float ValueCell::GetFloat() const
 std::int16_t ValueCell::GetShort() const
 {
     switch (tag_) {
-    case CellTag::Float: return static_cast<std::int16_t>(Truncate(Leading<float>()) & 0xFFFF);
-    case CellTag::Double: return static_cast<std::int16_t>(Truncate(Leading<double>()) & 0xFFFF);
+    case CellTag::Float: return TruncateInto<std::int16_t>(Leading<float>());
+    case CellTag::Double: return TruncateInto<std::int16_t>(Leading<double>());
     case CellTag::Long: return static_cast<std::int16_t>(Leading<std::int32_t>() & 0xFFFF);
     default: return Leading<std::int16_t>();
     }
@@ -78,9 +82,8 @@ std::int16_t ValueCell::GetShort() const
 std::int32_t ValueCell::GetLong() const
 {
     switch (tag_) {
-    case CellTag::Float: return static_cast<std::int32_t>(Truncate(Leading<float>()) & 0xFFFFFFFF);
-    case CellTag::Double:
-        return static_cast<std::int32_t>(Truncate(Leading<double>()) & 0xFFFFFFFF);
+    case CellTag::Float: return TruncateInto<std::int32_t>(Leading<float>());
+    case CellTag::Double: return TruncateInto<std::int32_t>(Leading<double>());
     case CellTag::Short: return Leading<std::int16_t>();
     default: return Leading<std::int32_t>();
     }

@@ -63,7 +63,11 @@ void EncodeField(const FieldValue& value, const RecordValues& values, BYTE* out)
         PutReal(at, value.real[0]);
         PutReal(at + 8, value.real[1]);
     } else if constexpr (type == FieldType::Name) {
-        std::memcpy(at, value.bytes, kNameSize);
+        // The characters up to the first zero byte, then zero bytes to the field's end: what
+        // follows a name's end in memory is not part of it.
+        const std::size_t length = strnlen(value.bytes, kNameSize);
+        std::memcpy(at, value.bytes, length);
+        std::memset(at + length, 0, kNameSize - length);
     } else if constexpr (type == FieldType::LogFont) {
         EncodeLogFont(values.logFont, at);
     } else {

@@ -1,6 +1,8 @@
 // Value cells: tags and the conversions of their reads.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "db/value_cell.h"
 
 TEST(ValueCell, StartsEmpty)
@@ -47,12 +49,40 @@ TEST(ValueCell, CharAndPointerKeepTheirValue)
     EXPECT_EQ(cell.GetPointer(), &target);
 }
 
-TEST(ValueCell, OutOfRangeRealsReadAsDefinedIntegers)
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
+
+struct RealReadCase {
+    double real;
+    std::int16_t asShort;
+    std::int32_t asLong;
+};
+
+// Reals beyond a field's range read as that field's nearest limit, never wrapped.
+constexpr RealReadCase kRealReads[] = {
+    {1e30, 32767, 2147483647},
+    {-1e30, -32768, -2147483647 - 1},
+    {3e9, 32767, 2147483647},
+    {-3e9, -32768, -2147483647 - 1},
+    {70000.9, 32767, 70000},
+    {-70000.9, -32768, -70000},
+    {32767.9, 32767, 32767},
+    {-32768.9, -32768, -32768},
+    {2147483647.5, 32767, 2147483647},
+    {kInfinity, 32767, 2147483647},
+    {-kInfinity, -32768, -2147483647 - 1},
+    {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+};
+
+TEST(ValueCell, RealsBeyondTheRangeSaturate)
 {
-    ValueCell cell;
-    cell.SetDouble(1e300);
-    cell.GetShort();   // defined, whatever the bits (no undefined conversion)
-    cell.SetDouble(-70000.0);
-    EXPECT_EQ(cell.GetShort(), static_cast<std::int16_t>(-70000 & 0xFFFF));
-    EXPECT_EQ(cell.GetLong(), -70000);
+    for (const RealReadCase& row : kRealReads) {
+        SCOPED_TRACE(row.real);
+        ValueCell cell;
+        cell.SetDouble(row.real);
+        EXPECT_EQ(cell.GetShort(), row.asShort);
+        EXPECT_EQ(cell.GetLong(), row.asLong);
+        cell.SetFloat(static_cast<float>(row.real));
+        EXPECT_EQ(cell.GetShort(), row.asShort);
+        EXPECT_EQ(cell.GetLong(), row.asLong);
+    }
 }

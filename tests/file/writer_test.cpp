@@ -154,6 +154,21 @@ TEST_F(WriterTest, RecordsWithoutSubstanceAndUnreachedFiguresAreLeftOut)
     EXPECT_EQ(ReadFile("sparse.qm1"), expected);
 }
 
+TEST_F(WriterTest, NamesEndAtTheirZeroByteAndAreWrittenZeroFilled)
+{
+    // Bytes after a name's terminating zero, in an insert's name and in a figure header's.
+    const std::string junk("AB\0XYZ\1\2\3", 9);
+    FileBytes file;
+    file.Header().Figure("MAIN").Int16(3).Int16(0).UInt32(0).Real(0).Real(0).Text(junk).Real(0).Real(0);
+    file.Int16(4).Text(junk).Real(1).Real(2).Point(1, 1).Table("FONT");
+    WriteFile("junk.qm1", file.Bytes());
+    ASSERT_TRUE(Load("junk.qm1"));
+    ASSERT_TRUE(Save("clean.qm1"));
+    const std::string expected =
+        FileBytes().Header().Figure("MAIN").Insert("AB").Figure("AB", 1, 2).Point(1, 1).Table("FONT").Bytes();
+    EXPECT_EQ(ReadFile("clean.qm1"), expected);
+}
+
 TEST_F(WriterTest, ReplacingAFileKeepsItsSymbolicLink)
 {
     NewDrawing();
