@@ -3,14 +3,15 @@
 #include "app/drawing_commands.h"
 #include "app/frame_commands.h"
 #include "file/file_commands.h"
+#include "geom/view_commands.h"
 #include "res/qmap_commands.h"
 
 namespace {
 
 using namespace Command;
 
-// Commands without a row (the selection and edit commands, the zoom and pan commands, printing,
-// the other settings dialogs) go on to DefWindowProc until their handlers join the table.
+// Commands without a row (the selection and edit commands, printing, the other settings
+// dialogs) go on to DefWindowProc until their handlers join the table.
 constexpr DispatchRow kCommandTable[] = {
     {New,              NewDrawing},
     {Open,             OpenDrawing},
@@ -23,6 +24,11 @@ constexpr DispatchRow kCommandTable[] = {
     {Circle,           CircleCommand},
     {Point,            PointCommand},
     {Text,             TextCommand},
+    {ZoomWindow,       ZoomWindowCommand},
+    {ZoomExtents,      ZoomExtentsCommand},
+    {ZoomPrevious,     ZoomPreviousCommand},
+    {ZoomFactor,       ZoomFactorCommand},
+    {Pan,              PanCommand},
     {Redraw,           RedrawCommand},
     {ElementSnap,      ElementSnapCommand},
     {EnterCoordinates, EnterCoordinatesCommand},

@@ -1,5 +1,5 @@
-// The frame's own menu commands: Exit, Undo, Redraw, the snap, coordinate and cursor settings,
-// Help and About.
+// The frame's own menu commands: Exit, Undo, the snap, coordinate and cursor settings, Help and
+// About.
 #include "app/frame_commands.h"
 
 #include "app/shell_services.h"
@@ -27,12 +27,6 @@ LRESULT UndoCommand(HWND, UINT, WPARAM, LPARAM)
     if (FigureTable* drawing = CurrentDrawing())
         drawing->UndoLastGroup();
     RestoreCursor();
-    return 0;
-}
-
-LRESULT RedrawCommand(HWND window, UINT, WPARAM, LPARAM)
-{
-    InvalidateRect(window, nullptr, TRUE);
     return 0;
 }
 

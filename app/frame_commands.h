@@ -1,12 +1,11 @@
-// The frame's own menu commands: Exit, Undo, Redraw, the snap, coordinate and cursor settings,
-// Help and About.
+// The frame's own menu commands: Exit, Undo, the snap, coordinate and cursor settings, Help and
+// About.
 #pragma once
 
 #include "platform/types.h"
 
 LRESULT ExitCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT UndoCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
-LRESULT RedrawCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT ElementSnapCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT EnterCoordinatesCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT CursorIncrementCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);

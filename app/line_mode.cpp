@@ -2,7 +2,7 @@
 #include "app/drawing_commands.h"
 #include "app/modes.h"
 #include "app/point_prompt.h"
-#include "app/two_point_picker.h"
+#include "app/shell_services.h"
 #include "db/figure_table.h"
 #include "db/message_owner.h"
 #include "file/current_drawing.h"

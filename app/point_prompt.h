@@ -2,7 +2,9 @@
 // on how to give a point with the mouse and with the keyboard.
 #pragma once
 
-// Sets all three lines and repaints the pane (a command starting).
-void ShowPointPrompt(const char* want);
+#include "app/shell_services.h"
+
+// ShowPointPrompt, which sets all three lines (a command starting), is declared in the shell
+// services.
 // Replaces only what the command wants next and repaints the pane (a step of the command).
 void ShowNextWant(const char* want);

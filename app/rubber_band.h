@@ -2,13 +2,14 @@
 // with the erasing ink restores the picture exactly.
 #pragma once
 
+#include "app/shell_services.h"
 #include "platform/types.h"
 
 // Draw: R2_NOTXORPEN with the context's current pen. Erase: R2_XORPEN with the stock white pen.
 // With the black pen the window's context holds between drawings, both invert.
 enum class BandInk { Draw, Erase };
 
-enum class BandShape { Line, Rectangle };
+// BandShape (a line, or a rectangle's outline) is declared in the shell services.
 
 // A line from a to b, or the outline of the rectangle with corners a and b (logical units).
 void InvertBand(HWND window, BandShape shape, POINT a, POINT b, BandInk ink);

@@ -1,5 +1,7 @@
-// The two-point picker's state machine.
-#include "app/two_point_picker.h"
+// The two-point picker with a rubber band, shared by Line, Select, Zoom Window, Pan and Copy
+// Bitmap: its state machine. One picker exists for the program; every way out of an
+// interaction resets it.
+#include "app/shell_services.h"
 
 #include "app/coordinate_box.h"
 #include "app/modes.h"
@@ -7,6 +9,7 @@
 #include "app/point_prompt.h"
 #include "app/point_units.h"
 #include "app/prompt_pane.h"
+#include "app/rubber_band.h"
 #include "platform/window.h"
 
 namespace {
@@ -128,4 +131,17 @@ PickerResult TwoPointPicker(BandShape shape, HWND window, UINT event, LPARAM pac
     default:
         return PickerResult::Waiting;
     }
+}
+
+LRESULT PickOnePair(BandShape shape, HWND window, UINT event, LPARAM packedPoint,
+                    PairAction act)
+{
+    WorldPoint first;
+    WorldPoint second;
+    const PickerResult result = TwoPointPicker(shape, window, event, packedPoint, first, second);
+    if (result != PickerResult::PairComplete)
+        return result == PickerResult::Waiting ? 1 : 0;
+    act(window, first, second);
+    TwoPointPicker(shape, window, UM_CANCEL, 0, first, second);
+    return 0;
 }

@@ -6,7 +6,7 @@
 #include "app/drawing_commands.h"
 #include "app/modes.h"
 #include "app/prompt_pane.h"
-#include "app/two_point_picker.h"
+#include "app/shell_services.h"
 #include "db/arc_element.h"
 #include "db/circle_element.h"
 #include "db/line_element.h"
@@ -233,26 +233,17 @@ TEST_F(DrawingCommands, TextCancelledAddsNothingAndTheNextBoxShowsTheLastText)
 // was after the points that stay marked were taken.
 struct BandCase {
     const char* name;
-    WORD command;      // 0: a mode of the picker's rectangle band, as Select and Zoom use it
+    WORD command;
     int fixedPoints;   // clicks before the band follows the pointer
 };
 constexpr BandCase kBandCases[] = {
-    {"line",      Command::Line,   1},
-    {"rectangle", 0,               1},
-    {"circle",    Command::Circle, 1},
-    {"arc",       Command::Arc,    2},
+    {"line",      Command::Line,       1},
+    {"rectangle", Command::ZoomWindow, 1},
+    {"circle",    Command::Circle,     1},
+    {"arc",       Command::Arc,        2},
 };
 
 void PrintTo(const BandCase& band, std::ostream* out) { *out << band.name; }
-
-LRESULT RectangleBandMode(HWND window, UINT event, WPARAM, LPARAM packedPoint)
-{
-    WorldPoint first;
-    WorldPoint second;
-    const PickerResult result =
-        TwoPointPicker(BandShape::Rectangle, window, event, packedPoint, first, second);
-    return result == PickerResult::Ended ? 0 : 1;
-}
 
 class BandPixels : public FrameSession, public ::testing::WithParamInterface<BandCase> {
 protected:
@@ -260,10 +251,7 @@ protected:
     void StartBandAtP1()
     {
         const BandCase& band = GetParam();
-        if (band.command)
-            Choose(band.command);
-        else
-            SetCurrentMode(RectangleBandMode);
+        Choose(band.command);
         Click(kP1);
         if (band.fixedPoints == 2) {
             MoveTo(kP3);
