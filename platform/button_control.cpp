@@ -67,6 +67,18 @@ void SetCheck(HWND button, UINT check)
     }
 }
 
+UINT DialogCode(DWORD style)
+{
+    switch (ButtonType(style)) {
+    case BS_PUSHBUTTON: return DLGC_BUTTON | DLGC_UNDEFPUSHBUTTON;
+    case BS_DEFPUSHBUTTON: return DLGC_BUTTON | DLGC_DEFPUSHBUTTON;
+    case BS_RADIOBUTTON:
+    case BS_AUTORADIOBUTTON: return DLGC_BUTTON | DLGC_RADIOBUTTON;
+    case BS_GROUPBOX: return DLGC_STATIC;
+    default: return DLGC_BUTTON;
+    }
+}
+
 }  // namespace
 
 void ApplyAutoCheck(HWND button)
@@ -143,6 +155,8 @@ LRESULT ButtonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     case BM_SETCHECK:
         SetCheck(window, wParam);
         return 0;
+    case WM_GETDLGCODE:
+        return DialogCode(ControlStyle(window));
     case BM_SETSTYLE:
         if (auto* push = qobject_cast<QPushButton*>(WindowWidget(window))) {
             push->setDefault(ButtonType(wParam) == BS_DEFPUSHBUTTON);

@@ -89,8 +89,18 @@ HWND CreateDialogParam(HINSTANCE instance, const char* templateName, HWND owner,
                        DLGPROC dialogProc, LPARAM initParam);
 
 BOOL EndDialog(HWND dialog, int result);
-// Handles the message when it is for the dialog (keyboard interface included): TRUE when it did.
+// Handles the message when it is for the dialog: TRUE when it did. The keyboard interface: Tab
+// and Shift+Tab move between WS_TABSTOP controls (into a radio group at its checked button), the
+// arrow keys within a WS_GROUP (a radio button reached so is clicked), a mnemonic letter ("&O")
+// with Alt, or alone where the focus takes no characters, chooses its control, Enter presses the
+// focused push button or the default one (else IDOK), Esc IDCANCEL. Controls say through
+// WM_GETDLGCODE which keys they keep for themselves.
 BOOL IsDialogMessage(HWND dialog, MSG* message);
+// The next (or previous) enabled, shown WS_TABSTOP control after `control`, round the end; null
+// when the dialog has none.
+HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous);
+// The next (or previous) enabled, shown control of `control`'s group, round its ends.
+HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous);
 // The window procedure of dialogs: the dialog procedure first, then the default handling. A
 // program's dialog class hands its messages to it; a dialog procedure never calls it.
 LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
@@ -165,6 +175,18 @@ constexpr UINT BM_SETSTYLE = WM_USER + 4;
 constexpr UINT DM_GETDEFID = WM_USER + 0;
 constexpr UINT DM_SETDEFID = WM_USER + 1;
 constexpr UINT DC_HASDEFID = 0x534B;   // high word of DM_GETDEFID's answer when there is one
+
+// Answers to WM_GETDLGCODE: what a control is and which keys it keeps from the dialog manager.
+constexpr UINT DLGC_WANTARROWS = 0x0001;
+constexpr UINT DLGC_WANTTAB = 0x0002;
+constexpr UINT DLGC_WANTALLKEYS = 0x0004;
+constexpr UINT DLGC_HASSETSEL = 0x0008;
+constexpr UINT DLGC_DEFPUSHBUTTON = 0x0010;
+constexpr UINT DLGC_UNDEFPUSHBUTTON = 0x0020;
+constexpr UINT DLGC_RADIOBUTTON = 0x0040;
+constexpr UINT DLGC_WANTCHARS = 0x0080;
+constexpr UINT DLGC_STATIC = 0x0100;
+constexpr UINT DLGC_BUTTON = 0x2000;
 
 // Notifications, in the high word of WM_COMMAND's long parameter.
 constexpr UINT BN_CLICKED = 0;

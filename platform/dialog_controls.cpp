@@ -138,7 +138,7 @@ void ShowControlText(QWidget* widget, const QString& text)
         // A single '&' marks a mnemonic and is not shown; "&&" shows one '&'.
         QString shown;
         for (int i = 0; i < text.size(); ++i) {
-            if (text[i] == '&' && !(label->property("qmapNoPrefix").toBool()) && ++i >= text.size())
+            if (text[i] == '&' && !(label->property(kNoPrefixProperty).toBool()) && ++i >= text.size())
                 break;
             shown += text[i];
         }

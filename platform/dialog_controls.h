@@ -11,6 +11,8 @@ class QWidget;
 constexpr const char* kDialogClassName = "#32770";
 // Where a static control keeps its Windows text (its label shows it without the '&' marks).
 constexpr const char* kWindowTextProperty = "qmapWindowText";
+// Set on a static control whose '&' is shown as it is (SS_NOPREFIX): it has no mnemonic.
+constexpr const char* kNoPrefixProperty = "qmapNoPrefix";
 
 // Registers the dialog class and the control classes once; true when they are available. The
 // window family calls it before it looks up or registers a class, so every program has them.

@@ -1,11 +1,8 @@
 // The dialog manager: builds a dialog and its controls from a template, runs it modal or
-// modeless, hands its messages to the dialog procedure and gives it the keyboard interface
-// (Enter to the default button or IDOK, Esc to IDCANCEL).
-#include <QApplication>
+// modeless and hands its messages to the dialog procedure (its keys: dialog_keys.cpp).
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
-#include <QPushButton>
 #include <QWidget>
 #include <map>
 #include <memory>
@@ -166,9 +163,10 @@ HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, D
             && record.defaultId == 0)
             record.defaultId = item.id;
     }
+    WatchDialogKeys();
     HWND first = FirstTabStop(record);
     if (SendMessage(window, WM_INITDIALOG, WindowHandleNumber(first), initParam) && first)
-        SetFocus(first);
+        FocusByKeyboard(first);
     return window;
 }
 
@@ -346,32 +344,5 @@ BOOL EndDialog(HWND dialog, int result)
     ShowWindow(dialog, SW_HIDE);
     if (state->modal)
         FinishModal(state->run);
-    return TRUE;
-}
-
-BOOL IsDialogMessage(HWND dialog, MSG* message)
-{
-    DialogState* state = DialogStateOf(dialog);
-    if (state == nullptr || message == nullptr
-        || (message->hwnd != dialog && DialogOfControl(message->hwnd) != dialog))
-        return FALSE;
-    if (message->message == WM_KEYDOWN && (message->wParam == VK_RETURN || message->wParam == VK_ESCAPE)) {
-        int id = IDCANCEL;
-        if (message->wParam == VK_RETURN) {
-            // A push button with the focus is the one Enter presses; else the default button.
-            HWND focus = WindowFromWidget(QApplication::focusWidget());
-            const bool focusIsPush = focus && DialogOfControl(focus) == dialog
-                && qobject_cast<QPushButton*>(WindowWidget(focus)) != nullptr;
-            const DWORD defId = static_cast<DWORD>(SendMessage(dialog, DM_GETDEFID, 0, 0));
-            id = focusIsPush ? GetDlgCtrlID(focus) : HIWORD(defId) == DC_HASDEFID ? LOWORD(defId) : IDOK;
-        }
-        HWND button = GetDlgItem(dialog, id);
-        if (button == nullptr || IsWindowEnabled(button))
-            SendMessage(dialog, WM_COMMAND, static_cast<WPARAM>(id),
-                        MAKELONG(WindowHandleNumber(button), BN_CLICKED));
-        return TRUE;
-    }
-    TranslateMessage(message);
-    DispatchMessage(message);
     return TRUE;
 }

@@ -28,5 +28,10 @@ int DialogUnitsY(const DialogState& state, int y);
 DialogState* DialogStateOf(HWND dialog);
 // The dialog that owns the control, or null.
 HWND DialogOfControl(HWND control);
+// Starts taking the dialog manager's keys from Qt (once, for every dialog).
+void WatchDialogKeys();
+// The focus as the keyboard moves it: into a radio group at its checked button, into an edit
+// field with its text selected.
+void FocusByKeyboard(HWND control);
 // The controls of the control's group: from the last WS_GROUP item up to the next one.
 std::vector<HWND> DialogGroupOf(HWND control);

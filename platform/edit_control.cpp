@@ -55,6 +55,8 @@ LRESULT EditControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_KILLFOCUS:
         SendNotification(window, EN_KILLFOCUS);
         return 0;
+    case WM_GETDLGCODE:
+        return DLGC_WANTCHARS | DLGC_HASSETSEL | DLGC_WANTARROWS;
     case EM_LIMITTEXT:
         if (edit)
             edit->setMaxLength(wParam == 0 ? kDefaultLimit : wParam);

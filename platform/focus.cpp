@@ -4,20 +4,13 @@
 #include <QEvent>
 #include <QWidget>
 
+#include "platform/widget_window.h"
 #include "platform/window.h"
 #include "platform/window_object.h"
 
 namespace {
 
 HWND focusWindow = nullptr;
-
-HWND WindowOfWidget(const QWidget* widget)
-{
-    for (; widget; widget = widget->parentWidget())
-        if (HWND window = WindowFromWidget(widget))
-            return window;
-    return nullptr;
-}
 
 // Watches Qt's focus moves for every widget that belongs to a window.
 class FocusWatcher : public QObject {
@@ -48,6 +41,14 @@ void WatchQtFocus()
 }
 
 }  // namespace
+
+HWND WindowOfWidget(const QWidget* widget)
+{
+    for (; widget; widget = widget->parentWidget())
+        if (HWND window = WindowFromWidget(widget))
+            return window;
+    return nullptr;
+}
 
 HWND SetFocus(HWND window)
 {

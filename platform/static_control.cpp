@@ -87,7 +87,7 @@ QWidget* CreateStaticWidget(HWND self, QWidget* parent, DWORD style, const char*
         label->setProperty(kWindowTextProperty, QString::fromLatin1(text ? text : ""));
         return label;
     }
-    label->setProperty("qmapNoPrefix", (style & SS_NOPREFIX) != 0);
+    label->setProperty(kNoPrefixProperty, (style & SS_NOPREFIX) != 0);
     switch (style & SS_TYPEMASK) {
     case SS_CENTER: label->setAlignment(Qt::AlignHCenter | Qt::AlignTop); break;
     case SS_RIGHT: label->setAlignment(Qt::AlignRight | Qt::AlignTop); break;
@@ -103,6 +103,8 @@ LRESULT StaticControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
     LRESULT result = 0;
     if (HandleTextMessage(window, message, wParam, lParam, result))
         return result;
+    if (message == WM_GETDLGCODE)
+        return DLGC_STATIC;
     if (message == WM_PAINT) {
         DefWindowProc(window, message, wParam, lParam);
         if (const Shape* shape = ShapeOf(ControlStyle(window)))

@@ -114,6 +114,16 @@ void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers)
                         TypedText(virtualKey, modifiers), QtModifiers(modifiers));
 }
 
+void UserPressesKeyOnFocus(WORD virtualKey, unsigned modifiers)
+{
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    const int key = QtKeyOf(virtualKey);
+    if (!target || key == 0)
+        return;
+    QTest::sendKeyEvent(QTest::Click, target, static_cast<Qt::Key>(key),
+                        TypedText(virtualKey, modifiers), QtModifiers(modifiers));
+}
+
 void UserPressesKeyTyping(HWND window, WORD virtualKey, const std::string& text)
 {
     QWidget* client = ClientWidget(window);

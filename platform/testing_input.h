@@ -20,6 +20,8 @@ void UserClicks(HWND window, POINT at, PointerButton button = PointerButton::Lef
 // A key press and release on the window's client area. Held modifiers are pressed first and
 // released last, as a user's fingers do. Letters and digits are their virtual keys ('A', '7').
 void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers = NoKeys);
+// The same on whatever has the keyboard focus (a dialog's control, say), else the active window.
+void UserPressesKeyOnFocus(WORD virtualKey, unsigned modifiers = NoKeys);
 // A key that the keyboard layout makes type this text (UTF-8), as AltGr combinations do.
 void UserPressesKeyTyping(HWND window, WORD virtualKey, const std::string& text);
 

@@ -17,6 +17,7 @@
 #include "platform/dialog_controls.h"
 #include "platform/dialog_manager.h"
 #include "platform/modal_loop.h"
+#include "platform/testing_input.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
 
@@ -385,6 +386,12 @@ Script& Script::Click(int id)
         button->setFocus(Qt::MouseFocusReason);
         button->click();
     }});
+    return *this;
+}
+
+Script& Script::Press(WORD virtualKey, unsigned modifiers)
+{
+    steps.push_back({"key", [virtualKey, modifiers](HWND) { UserPressesKeyOnFocus(virtualKey, modifiers); }});
     return *this;
 }
 

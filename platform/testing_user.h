@@ -46,6 +46,8 @@ public:
         DialogScript& Type(int id, const std::string& text);
         // Clicks a push, radio or check button.
         DialogScript& Click(int id);
+        // A key on whatever has the focus, as the keyboard delivers it (letters are 'A' to 'Z').
+        DialogScript& Press(WORD virtualKey, unsigned modifiers = 0);
         DialogScript& PressEnter();
         DialogScript& PressEscape();
         // Reads a control's text or a button's check state into the test.

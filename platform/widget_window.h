@@ -23,6 +23,8 @@ QWidget* CreateSurfaceWidget(HWND self, QWidget* parent);
 
 QWidget* WindowWidget(HWND window);             // null for no such window
 HWND WindowFromWidget(const QWidget* widget);   // null when the widget is no window's
+// The window a widget belongs to: its own, else the nearest one above it.
+HWND WindowOfWidget(const QWidget* widget);
 
 // The 16-bit number of a window handle, as WM_COMMAND carries a control's handle in the low
 // word of its long parameter, and back.

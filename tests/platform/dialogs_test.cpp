@@ -287,6 +287,101 @@ TEST(Dialogs, ControlsArePlacedInDialogUnits)
 
 namespace {
 
+// Keys pressed in the alignment dialog, from its initial state (Center and Baseline checked,
+// the focus on the checked Center), and what the dialog answers then.
+struct KeyWalk {
+    const char* what;
+    std::vector<WORD> keys;   // a key with Shift is given as -key
+    int focusId;              // the control with the focus at the end
+    int result;
+};
+
+const KeyWalk kJustifyWalks[] = {
+    {"Down checks the next radio button",           {VK_DOWN},                 103, 103105},
+    {"the arrows go round inside the group",        {VK_DOWN, VK_DOWN},        101, 101105},
+    {"Up goes back",                                {VK_UP},                   101, 101105},
+    {"Tab leaves the group for the next tab stop",  {VK_TAB},                    1, 102105},
+    {"Tab goes round into the group's checked one", {VK_TAB, VK_TAB, VK_TAB},  102, 102105},
+    {"Shift+Tab goes back round the end",           {static_cast<WORD>(-VK_TAB)}, 2, -2},
+    {"arrows move between the push buttons",        {VK_TAB, VK_RIGHT},          2, -2},
+    {"and go round them too",                       {VK_TAB, VK_LEFT, VK_LEFT},  1, 102105},
+};
+
+}  // namespace
+
+TEST(Dialogs, KeyboardMovesBetweenTabStopsAndWithinGroups)
+{
+    ASSERT_TRUE(RegisterJustify());
+    for (const KeyWalk& walk : kJustifyWalks) {
+        SCOPED_TRACE(walk.what);
+        ScriptedUser user;
+        int focusId = 0;
+        auto& script = user.ExpectDialog("TestJustDlg");
+        for (WORD key : walk.keys) {
+            const bool shift = static_cast<std::int16_t>(key) < 0;
+            script.Press(shift ? static_cast<WORD>(-static_cast<std::int16_t>(key)) : key, shift ? ShiftKey : NoKeys);
+        }
+        script.Inspect([&](HWND) { focusId = GetDlgCtrlID(GetFocus()); }).PressEnter();
+        EXPECT_EQ(DialogBox(nullptr, "TestJustDlg", nullptr, JustifyProc), walk.result);
+        EXPECT_EQ(focusId, walk.focusId);
+    }
+}
+
+namespace {
+
+constexpr DialogItem kMnemonicItems[] = {
+    {"STATIC", 200, "&Name:",  WS_CHILD | WS_VISIBLE | SS_LEFT, 5, 5, 30, 10},
+    {"EDIT",   201, "",        WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 40, 5, 60, 12},
+    {"BUTTON", 202, "&Bold",   WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTOCHECKBOX, 5, 20, 50, 10},
+    {"BUTTON", 203, "&Small",  WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_GROUP | BS_AUTORADIOBUTTON, 5, 32, 50, 10},
+    {"BUTTON", 204, "&Large",  WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON, 5, 44, 50, 10},
+    {"STATIC", 205, "&&Co",    WS_CHILD | WS_VISIBLE | SS_LEFT, 60, 20, 30, 10},
+    {"BUTTON", 1,   "OK",      kPush | WS_GROUP | BS_DEFPUSHBUTTON, 5, 60, 40, 14},
+    {"BUTTON", 2,   "Cancel",  kPush, 50, 60, 40, 14},
+};
+constexpr DialogResource kMnemonics = {"TestKeysDlg", "Keys", WS_POPUP | WS_CAPTION | DS_MODALFRAME, 10, 10,
+                                       110, 80, kMnemonicItems};
+
+// Answers what is checked: 1 Bold, 10 Small, 100 Large; the name's length times 1000.
+BOOL MnemonicProc(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    if (message == WM_INITDIALOG) {
+        CheckDlgButton(dialog, 203, BST_CHECKED);
+        return TRUE;
+    }
+    if (message == WM_COMMAND && (wParam == IDOK || wParam == IDCANCEL)) {
+        EndDialog(dialog, IsDlgButtonChecked(dialog, 202) + 10 * IsDlgButtonChecked(dialog, 203)
+                              + 100 * IsDlgButtonChecked(dialog, 204)
+                              + 1000 * GetWindowTextLength(GetDlgItem(dialog, 201)));
+        return TRUE;
+    }
+    return FALSE;
+}
+
+}  // namespace
+
+TEST(Dialogs, MnemonicsChooseTheirControlWithAltOrAloneOutsideEditFields)
+{
+    static const bool registered = RegisterDialogResource(kMnemonics);
+    ASSERT_TRUE(registered);
+    ScriptedUser user;
+    int afterName = 0, afterBold = 0;
+    user.ExpectDialog("TestKeysDlg")
+        .Press('B')                       // the edit field has the focus: a letter is typed
+        .Press('L', AltKey)               // Alt reaches the Large button from the field
+        .Press('N')                       // on a button a letter alone is its mnemonic
+        .Inspect([&](HWND) { afterName = GetDlgCtrlID(GetFocus()); })
+        .Press('B', AltKey)               // a label's mnemonic went to the field after it
+        .Inspect([&](HWND) { afterBold = GetDlgCtrlID(GetFocus()); })
+        .Press('C')                       // "&&" marks no mnemonic: nothing happens
+        .PressEnter();
+    EXPECT_EQ(DialogBox(nullptr, "TestKeysDlg", nullptr, MnemonicProc), 1000 + 100 + 1);
+    EXPECT_EQ(afterName, 201);
+    EXPECT_EQ(afterBold, 202);
+}
+
+namespace {
+
 constexpr DialogItem kAskItems[] = {
     {"EDIT",   101, "",       WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP, 5, 5, 60, 12},
     {"BUTTON", 1,   "OK",     kPush, 5, 25, 30, 14},
