@@ -31,7 +31,7 @@ void FigureTable::DeleteCurrentFigure()
 void FigureTable::RenameCurrentFigure(const char* name)
 {
     if (figures_.current)
-        CopyFigureName(figures_.current->name, name);
+        figures_.Rename(figures_.current, name);
 }
 
 Figure* FigureTable::FigureOrSelection(const char* name) const
@@ -102,6 +102,6 @@ int FigureTable::RenameTable(const char* name, const char* newName)
     RecordTable* table = tables_.Find(name);
     if (!table)
         return 0;
-    CopyFigureName(table->name, newName);
+    tables_.Rename(table, newName);
     return 1;
 }

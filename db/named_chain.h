@@ -34,6 +34,8 @@ struct NamedChain {
         item->elements.Drop();
     }
 
+    void Rename(Item* item, const char* name) { CopyFigureName(item->name, name); }
+
     // First item of that name, or null.
     Item* Find(const char* name) const
     {

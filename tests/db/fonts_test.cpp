@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "db/figure_table.h"
 #include "db/font_record.h"
@@ -28,6 +30,27 @@ protected:
         ASSERT_EQ(table->SelectTable(kFontTable), 1);
         auto* record = new FontRecord(TypeCode::kFont, number, &font);
         ASSERT_EQ(table->CurrentTable()->elements.Append(record), 1);
+    }
+    void AppendFontTo(const char* tableName, std::int16_t number, const char* face)
+    {
+        if (!table->SelectTable(tableName)) {
+            ASSERT_EQ(table->AddTable(tableName), 1);
+        }
+        const LOGFONT font = Font(face, -12);
+        ASSERT_EQ(table->CurrentTable()->elements.Append(new FontRecord(TypeCode::kFont, number, &font)), 1);
+    }
+    // The face a text on that number is drawn with; "" for the system font.
+    std::string FaceOf(std::int16_t number)
+    {
+        LOGFONT font;
+        return number >= 0 && table->FindFontByNumber(number, font) ? font.lfFaceName : "";
+    }
+    int TablesNamed(const char* name) const
+    {
+        int count = 0;
+        for (RecordTable* t = table->FirstTable(); t; t = t->next)
+            count += SameFigureName(t->name, name) ? 1 : 0;
+        return count;
     }
     TextElement* AddText(std::int16_t fontNumber)
     {
@@ -108,4 +131,58 @@ TEST_F(FontsTest, ConsolidationWithoutAFontTableLeavesAnEmptyOne)
     ASSERT_NE(table->FindTable(kFontTable), nullptr);
     EXPECT_EQ(table->FindTable(kFontTable)->elements.Count(), 0u);
     EXPECT_EQ(Settings().FontCount, 0);
+}
+
+struct NumberedFont {
+    const char* table;
+    std::int16_t number;
+    const char* face;
+};
+
+struct FaceCase {
+    const char* what;
+    bool fontTable;   // whether the drawing has a FONT table at all
+    std::vector<NumberedFont> fonts;
+    std::vector<std::int16_t> texts;
+};
+
+TEST_F(FontsTest, ConsolidationNeverChangesTheFaceATextIsDrawnWith)
+{
+    const FaceCase cases[] = {
+        {"a table of the rebuilt table's name",
+         true, {{"FONT", 0, "Arial"}, {"FONT2", 0, "Courier New"}}, {0}},
+        {"only a table of the rebuilt table's name",
+         false, {{"FONT2", 0, "Courier New"}}, {0}},
+        {"a number given twice, numbers that name no font",
+         true, {{"FONT", 0, "Arial"}, {"FONT", 0, "Courier New"}, {"FONT", 5, "Times New Roman"}},
+         {0, 5, 1, 2, 3, 6, -1, -7}},
+        {"equal fonts out of order",
+         true, {{"FONT", 3, "Arial"}, {"FONT", 1, "Courier New"}, {"FONT", 0, "Arial"}, {"FONT", 2, "Symbol"}},
+         {0, 1, 2, 3, 4}},
+    };
+    for (const FaceCase& row : cases) {
+        SCOPED_TRACE(row.what);
+        SetUp();
+        if (!row.fontTable) {
+            ASSERT_EQ(table->DeleteTable(kFontTable), 1);
+        }
+        for (const NumberedFont& font : row.fonts)
+            AppendFontTo(font.table, font.number, font.face);
+        std::vector<TextElement*> texts;
+        std::vector<std::string> faces;
+        for (std::int16_t number : row.texts) {
+            texts.push_back(AddText(number));
+            faces.push_back(FaceOf(number));
+        }
+        const int ownTables = TablesNamed(kFontTableRebuilt);
+        // A second round changes nothing either: a drawing read again stays as it was saved.
+        for (int round = 0; round < 2; ++round) {
+            ASSERT_EQ(table->ConsolidateFonts(), 1);
+            for (std::size_t i = 0; i < texts.size(); ++i)
+                EXPECT_EQ(FaceOf(texts[i]->fontNumber), faces[i]) << "text on " << row.texts[i];
+            EXPECT_EQ(TablesNamed(kFontTable), 1);
+            EXPECT_EQ(TablesNamed(kFontTableRebuilt), ownTables);
+            EXPECT_STREQ(table->FirstTable()->name, row.fontTable ? kFontTable : kFontTableRebuilt);
+        }
+    }
 }

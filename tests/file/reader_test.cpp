@@ -130,6 +130,28 @@ TEST_F(ReaderTest, DuplicateFontsAreConsolidatedAndTextsFollow)
     EXPECT_EQ(static_cast<TextElement*>(main->elements.Next())->fontNumber, 1);
 }
 
+TEST_F(ReaderTest, ATableNamedLikeTheRebuiltFontTableStaysAsItWas)
+{
+    // Texts on font 0 of FONT; another table of the name consolidation builds with.
+    auto font = [](FileBytes& bytes, const char* face) {
+        bytes.Int16(13).Int16(0).Int16(-12).Int16(0).Int16(0).Int16(0).Int16(400).Name("", 8).Name(face, 32);
+    };
+    FileBytes file;
+    file.Header().Figure("MAIN");
+    file.Int16(8).Int16(0).UInt32(0).Real(0).Real(0).Int16(0).Real(0.2).Real(0).Real(0).Int16(0).Int16(2).Text(std::string("a", 2));
+    file.Table("FONT");
+    font(file, "Arial");
+    file.Table("FONT2");
+    font(file, "Courier New");
+    WriteFile("two.qm1", file.Bytes());
+    ASSERT_TRUE(Load("two.qm1"));
+    LOGFONT used{};
+    ASSERT_TRUE(table_->FindFontByNumber(0, used));
+    EXPECT_STREQ(used.lfFaceName, "Arial");
+    ASSERT_TRUE(Save("again.qm1"));
+    EXPECT_EQ(ReadFile("again.qm1"), file.Bytes());
+}
+
 TEST_F(ReaderTest, MergeFillsTheSymbolFigureAndKeepsExistingFigures)
 {
     const std::string symbol = FileBytes()
