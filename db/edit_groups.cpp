@@ -1,5 +1,6 @@
 // The stack of edit groups: recording a creation and undoing the newest group.
 #include "db/change_record.h"
+#include "db/change_recording.h"
 #include "db/element.h"
 #include "db/figure_table.h"
 #include "db/screen_drawer.h"
@@ -24,14 +25,11 @@ void FigureTable::RecordCreation(Element& element)
     PushEditGroup();
     if (!editGroups_.current)
         return;   // no group at all: the creation cannot be undone
-    auto* change = new ChangeRecord(ChangeKind::kFlags, &element);
-    if (!change)
-        return;
     // Undoing the creation restores these flags, which erase the element.
     element.SetErased();
-    change->before.SetChar(static_cast<char>(element.Flags()));
+    const BYTE erasedFlags = element.Flags();
     element.ClearErased();
-    editGroups_.current->elements.Append(change);
+    RecordFlags(*this, element, erasedFlags);
 }
 
 int FigureTable::UndoLastGroup()
@@ -46,6 +44,7 @@ int FigureTable::UndoLastGroup()
         if (element != previous)
             ShowElementOnScreen(*this, *element, DrawMode::Erase);
         element->Undo(*change);
+        NoteElementChanged(*element);
         if (previous && previous != element)
             ShowElementOnScreen(*this, *previous, DrawMode::Normal);
         previous = element;

@@ -14,9 +14,9 @@ int Element::PutToBuffer(BYTE*&) { return 0; }
 int Element::GetFromBuffer(const BYTE*&, double, double) { return 0; }
 
 void Element::Draw(FigureTable&, const Placement&, DrawMode) {}
-void Element::Rotate(FigureTable&, double, double, double) {}
-void Element::Scale(FigureTable&, double, double, double) {}
-void Element::Move(FigureTable&, double, double) {}
+int Element::Rotate(FigureTable&, double, double, double) { return 1; }
+int Element::Scale(FigureTable&, double, double, double) { return 1; }
+int Element::Move(FigureTable&, double, double) { return 1; }
 
 // A property that does not belong to a kind is not applied.
 int Element::SetLineColor(FigureTable&, COLORREF) { return 0; }
@@ -45,10 +45,19 @@ DWORD Element::BufferSize() const { return kCommonBufferSize; }
 
 int Element::SnapPoint(std::int16_t, double&, double&, const Placement&) { return 0; }
 
-int Element::UndoFlags(const ChangeRecord& change)
+int Element::UndoCommon(const ChangeRecord& change)
 {
-    if (change.TypeCode() != ChangeKind::kFlags)
+    switch (change.TypeCode()) {
+    case ChangeKind::kFlags:
+        SetFlags(static_cast<BYTE>(change.before.GetChar()));
+        return 1;
+    case ChangeKind::kOriginX:
+        origin.SetX(change.before.GetDouble());
+        return 1;
+    case ChangeKind::kOriginY:
+        origin.SetY(change.before.GetDouble());
+        return 1;
+    default:
         return 0;
-    SetFlags(static_cast<BYTE>(change.before.GetChar()));
-    return 1;
+    }
 }

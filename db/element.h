@@ -27,9 +27,11 @@ public:
     virtual int PutToBuffer(BYTE*& cursor);                                          // 3
     virtual int GetFromBuffer(const BYTE*& cursor, double dx, double dy);            // 4
     virtual void Draw(FigureTable& table, const Placement& placement, DrawMode mode); // 5
-    virtual void Rotate(FigureTable& table, double cx, double cy, double angle);     // 6
-    virtual void Scale(FigureTable& table, double cx, double cy, double scaleOffset); // 7
-    virtual void Move(FigureTable& table, double dx, double dy);                     // 8
+    // Slots 6 to 8 record every old value in the current edit group before changing it; 0 when
+    // a change record could not be had (the changes made so far stay, each with its record).
+    virtual int Rotate(FigureTable& table, double cx, double cy, double angle);      // 6
+    virtual int Scale(FigureTable& table, double cx, double cy, double scaleOffset);  // 7
+    virtual int Move(FigureTable& table, double dx, double dy);                      // 8
     virtual int SetLineColor(FigureTable& table, COLORREF value);                    // 9
     virtual int SetPointColor(FigureTable& table, COLORREF value);                   // 10
     virtual int SetTextColor(FigureTable& table, COLORREF value);                    // 11
@@ -56,6 +58,7 @@ public:
 
 protected:
     ~Element() = default;
-    // Kind 0 (the flag byte) is undone the same way by every kind; 1 when the change was kind 0.
-    int UndoFlags(const ChangeRecord& change);
+    // Kinds 0 to 2 (the flag byte, the origin) are undone the same way by every kind; 1 when
+    // the change was one of them.
+    int UndoCommon(const ChangeRecord& change);
 };

@@ -2,7 +2,6 @@
 #include <cstring>
 
 #include "db/arc_element.h"
-#include "db/change_record.h"
 #include "db/circle_element.h"
 #include "db/insert_element.h"
 #include "db/line_element.h"
@@ -51,11 +50,3 @@ void InsertElement::GetFigureName(char (&name)[kNameLength + 1]) const
     std::memcpy(name, figureName, sizeof(figureName));
     name[kNameLength] = '\0';
 }
-
-// Each kind puts back the fields of its own change kinds; so far the flag byte is recorded.
-int LineElement::Undo(ChangeRecord& change) { UndoFlags(change); return 1; }
-int ArcElement::Undo(ChangeRecord& change) { UndoFlags(change); return 1; }
-int CircleElement::Undo(ChangeRecord& change) { UndoFlags(change); return 1; }
-int PointElement::Undo(ChangeRecord& change) { UndoFlags(change); return 1; }
-int TextElement::Undo(ChangeRecord& change) { UndoFlags(change); return 1; }
-int InsertElement::Undo(ChangeRecord& change) { UndoFlags(change); return 1; }

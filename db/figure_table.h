@@ -12,6 +12,13 @@
 class Element;
 struct Placement;
 
+// The state of one element-snap search, shared by every search nested in it through inserts.
+struct SnapState {
+    std::int16_t found = 0;   // 1 once an element gave a snap point
+    WorldPoint point;         // the centre of the search square, then the point found
+    std::int16_t mode = 0;    // the snap mode: 102 end, 103 centre, 104 point
+};
+
 // Reserved figure and table names.
 inline constexpr const char kMainFigure[] = "MAIN";
 inline constexpr const char kSelectionFigure[] = "SELECT";
@@ -49,7 +56,8 @@ public:
     Figure* FirstFigure() const { return figures_.first; }   // then Figure::next
     Figure* FindFigure(const char* name) const { return figures_.Find(name); }
 
-    // The selection figure "SELECT", kept outside the figure list (managed by the selection).
+    // The selection figure "SELECT", kept outside the figure list; null while nothing is
+    // selected.
     Figure* Selection() const { return selection_; }
     void SetSelection(Figure* selection) { selection_ = selection; }
 
@@ -95,6 +103,38 @@ public:
     int AddFont(std::int16_t& number, const LOGFONT& font);
     int ConsolidateFonts();
 
+    // ---- Selection and element search ----
+    // Selection mode while snapSearch is 0: for "MAIN" the elements in the window become the
+    // new selection; for an inserted figure, 1 as soon as one of its elements is in the
+    // window. Snap mode while snapSearch is 1: the first element in list order in the window
+    // with a snap point for snap.mode wins, and the point is left in corner1.
+    int SearchFigure(WorldPoint& corner1, WorldPoint& corner2, const char* name,
+                     const Placement& placement);
+    // Replaces the selection by the elements of "MAIN" in the window; 1 when any. Draws
+    // nothing: the caller highlights the new selection.
+    int SelectByWindow(WorldPoint corner1, WorldPoint corner2);
+    // Normal mode redraws the former members in their own colours, erase mode removes them.
+    void ClearSelection(DrawMode mode);
+    int HasSelection() const { return selection_ ? 1 : 0; }
+
+    // ---- Edits of the selection, each one undoable step ----
+    void DeleteSelection();
+    void RotateSelection(double cx, double cy, double degrees);
+    void ScaleSelection(double cx, double cy, double factor);
+    // The change ids pick the setter (ChangeId); with nothing selected each says so.
+    void ChangeSelectionColor(int changeId, COLORREF color);
+    void ChangeSelectionCode(int changeId, std::int16_t value);
+    void ChangeSelectionReal(int changeId, double value);
+    void ChangeSelectionTextAngle(double radians);
+    void ChangeSelectionTextOrientation(double radians);
+    void ChangeSelectionJustification(std::int16_t flags);
+    // List on each member in selection order; 0 as soon as one listing was cancelled.
+    int ListSelection();
+
+    // Told by every change of an element's geometry (transforms, undo): the element index
+    // looks at it again before its next query.
+    void NoteElementChanged(Element& element);
+
     // ---- Edit groups and undo ----
     int PushEditGroup();
     int PopEditGroup();
@@ -106,9 +146,23 @@ public:
     double reservedReals[4] = {0, 0, 0, 0};
     std::int16_t aperture = kAperture;
     std::int16_t snapSearch = 0;
+    SnapState snap;
 
 private:
     int AddElement(Element* element);
+    // Each selected element in selection order; the walk does not use the list's cursor.
+    template <typename Visit>
+    void ForEachSelected(Visit visit);
+    // Pushes a group, gives each member to the setter, pops the group if nothing was recorded.
+    template <typename Setter>
+    void ChangeSelection(Setter setter);
+    // Pushes a group; each member is erased, transformed and drawn again.
+    template <typename Transform>
+    void TransformSelection(Transform transform);
+    // Drops the current group when nothing was recorded in it.
+    void PopIfEmpty();
+    int SearchElements(Figure& figure, WorldPoint& corner1, WorldPoint& corner2, bool isMain,
+                       const Placement& placement);
     Figure* FigureOrSelection(const char* name) const;
     int VisitFigureNames(const char* name, const char* root, int depthLimit, FigureNameList& list,
                          int& status);
@@ -120,4 +174,6 @@ private:
     double viewWindow_[4] = {0, 0, 8.5, 11.0};
     int drawDepth_ = 0;
     Figure* drawPath_[kDrawNestingLimit] = {};   // the figures being drawn, outermost first
+    int searchDepth_ = 0;
+    Figure* searchPath_[kDrawNestingLimit] = {};   // the figures being searched, outermost first
 };

@@ -16,6 +16,19 @@ public:
                 std::int16_t justification, const char* characters);
 
     void Draw(FigureTable& table, const Placement& placement, DrawMode mode) override;   // defined in render/
+    int Rotate(FigureTable& table, double cx, double cy, double angle) override;       // geom/
+    int Scale(FigureTable& table, double cx, double cy, double scaleOffset) override;
+    int Move(FigureTable& table, double dx, double dy) override;
+    // The window test measures the text on the screen: render/text_window.cpp.
+    int InWindow(FigureTable& table, const WorldPoint& corner1, const WorldPoint& corner2,
+                 const Placement& placement) override;
+    // A text offers no snap point: the base's SnapPoint.
+    int SetTextColor(FigureTable& table, COLORREF value) override;                     // db/
+    int SetTextFont(FigureTable& table, std::int16_t value) override;
+    int SetTextHeight(FigureTable& table, double value) override;
+    int SetTextAngle(FigureTable& table, double value) override;
+    int SetTextOrientation(FigureTable& table, double value) override;
+    int SetTextJustification(FigureTable& table, std::int16_t value) override;
     int Undo(ChangeRecord& change) override;
     // 54 plus the characters and their terminating zero; 54 without characters.
     DWORD BufferSize() const override;

@@ -67,6 +67,22 @@ void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode)
     ReleaseDC(mainWindow, device);
 }
 
+ScreenMeasuringDevice::ScreenMeasuringDevice()
+    : window_(mainWindow),
+      device_(mainWindow != nullptr ? GetDC(mainWindow) : CreateCompatibleDC(nullptr))
+{
+}
+
+ScreenMeasuringDevice::~ScreenMeasuringDevice()
+{
+    if (device_ == nullptr)
+        return;
+    if (window_ != nullptr)
+        ReleaseDC(window_, device_);
+    else
+        DeleteDC(device_);
+}
+
 void DrawFigureOnDevice(HDC device, FigureTable& table, const char* figureName, DrawMode mode)
 {
     SetCurrentDevice(device);

@@ -22,6 +22,21 @@ void DrawSelection(HWND window, FigureTable& table);
 // Draws or erases one element in the main window (nothing before InstallScreenRenderer).
 void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode);
 
+// The device on which texts are measured for the window test: the main window's, or a memory
+// device of the screen's kind while there is no main window (qmap-tool, tests).
+class ScreenMeasuringDevice {
+public:
+    ScreenMeasuringDevice();
+    ~ScreenMeasuringDevice();
+    ScreenMeasuringDevice(const ScreenMeasuringDevice&) = delete;
+    ScreenMeasuringDevice& operator=(const ScreenMeasuringDevice&) = delete;
+    HDC Get() const { return device_; }
+
+private:
+    HWND window_;
+    HDC device_;
+};
+
 // Draws a figure on any device (a printer page, a memory or file device) as the current device.
 void DrawFigureOnDevice(HDC device, FigureTable& table, const char* figureName, DrawMode mode);
 

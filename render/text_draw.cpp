@@ -14,6 +14,7 @@
 #include "render/draw_rules.h"
 #include "render/logical_range.h"
 #include "render/plot_scale.h"
+#include "render/text_font.h"
 
 namespace {
 
@@ -38,6 +39,40 @@ std::int16_t FontHeight(double inches, double scaleOffset)
 
 } // namespace
 
+TextFontInDevice::TextFontInDevice(HDC device, FigureTable& table, const TextElement& text,
+                                   const Placement& placement)
+    : device_(device)
+{
+    // A font number that is not in the FONT table draws with the system font, as a negative
+    // one does.
+    LOGFONT font;
+    if (text.fontNumber >= 0 && table.FindFontByNumber(text.fontNumber, font)) {
+        font.lfHeight = FontHeight(text.height, placement.scaleOffset);
+        font.lfEscapement = TenthsOfDegree(placement.angle + text.angle);
+        font.lfOrientation = TenthsOfDegree(text.orientation);
+        created_ = CreateFontIndirect(&font);
+    }
+    if (created_ != nullptr)
+        previous_ = SelectObject(device, created_);
+    else
+        SelectObject(device, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+}
+
+TextFontInDevice::~TextFontInDevice()
+{
+    if (created_ != nullptr) {
+        SelectObject(device_, previous_);
+        DeleteObject(created_);
+    }
+}
+
+bool DeviceFontIsTrueType(HDC device)
+{
+    TEXTMETRIC metrics;
+    GetTextMetrics(device, &metrics);
+    return (metrics.tmPitchAndFamily & TMPF_TRUETYPE) != 0;
+}
+
 void TextElement::Draw(FigureTable& table, const Placement& placement, DrawMode mode)
 {
     if (!IsDrawnInMode(*this, mode))
@@ -50,21 +85,7 @@ void TextElement::Draw(FigureTable& table, const Placement& placement, DrawMode 
         return;
     const HDC device = CurrentDevice();
 
-    // A font number that is not in the FONT table draws with the system font, as a negative
-    // one does.
-    HFONT created = nullptr;
-    HFONT previous = nullptr;
-    LOGFONT font;
-    if (fontNumber >= 0 && table.FindFontByNumber(fontNumber, font)) {
-        font.lfHeight = FontHeight(height, placement.scaleOffset);
-        font.lfEscapement = TenthsOfDegree(placement.angle + angle);
-        font.lfOrientation = TenthsOfDegree(orientation);
-        created = CreateFontIndirect(&font);
-    }
-    if (created != nullptr)
-        previous = SelectObject(device, created);
-    else
-        SelectObject(device, static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    const TextFontInDevice font(device, table, *this, placement);
 
     WorldPoint position = origin;
     ApplyPlacement(placement, position);
@@ -78,18 +99,11 @@ void TextElement::Draw(FigureTable& table, const Placement& placement, DrawMode 
     if (CurrentDeviceDraws()) {
         ::SetTextColor(device, DrawingColor(*this, mode));
         SetTextAlign(device, static_cast<UINT>(justification));
-        TEXTMETRIC metrics;
-        GetTextMetrics(device, &metrics);
-        if (metrics.tmPitchAndFamily & TMPF_TRUETYPE) {
+        if (DeviceFontIsTrueType(device)) {
             // The program places rotated TrueType text itself: left and top at the box's corner.
             SetTextAlign(device, TA_LEFT | TA_TOP);
             position = corners[0];
         }
         DeviceText(device, position.GetX(), position.GetY(), characters, length);
-    }
-
-    if (created != nullptr) {
-        SelectObject(device, previous);
-        DeleteObject(created);
     }
 }
