@@ -5,10 +5,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/gen/entity_mix.h"
 #include "bench/gen/qm1_drawing.h"
@@ -22,20 +24,65 @@
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "file/drawing_file.h"
+#include "file/file_header.h"
+#include "file/little_endian.h"
 #include "file/record_stream.h"
 #include "platform/message_box_console.h"
 #include "settings/current_settings.h"
 
 namespace {
 
-// The two drawings: every kind in turn, or the generated benchmark drawing (the realistic mix
-// that the rendering comparison uses).
-enum class Mix { EveryKind, Generated };
+// The drawings: every kind in turn, the generated benchmark drawing (the realistic mix that the
+// rendering comparison uses), and files of many names: uniquely named figure headers, table
+// headers, or a "MAIN" of inserts that each name a missing figure. Names are looked up as such
+// files load; they should load in about the time of as many elements.
+enum class Mix { EveryKind, Generated, FigureHeaders, TableHeaders, MissingInserts };
 
 std::string BenchPath(Mix mix, long elements)
 {
-    const char* prefix = mix == Mix::EveryKind ? "qmap-bench-" : "qmap-bench-gen-";
+    constexpr const char* kPrefixes[] = {"qmap-bench-", "qmap-bench-gen-", "qmap-bench-figures-",
+                                         "qmap-bench-tables-", "qmap-bench-missing-"};
+    const char* prefix = kPrefixes[static_cast<int>(mix)];
     return (std::filesystem::temp_directory_path() / (prefix + std::to_string(elements) + ".qm1")).string();
+}
+
+// A file of `count` named records after the header and "MAIN", written byte by byte.
+void WriteNamesFile(Mix mix, long count, const std::string& path)
+{
+    using namespace drawing_file;
+    std::vector<BYTE> bytes(kHeaderSize);
+    EncodeHeader(FileHeader{}, bytes.data());
+    auto name = [&bytes](const std::string& text) {
+        for (std::size_t i = 0; i < kNameSize; ++i)
+            bytes.push_back(i < text.size() ? static_cast<BYTE>(text[i]) : 0);
+    };
+    auto code = [&bytes](std::int16_t value) {
+        bytes.resize(bytes.size() + 2);
+        PutInt16(bytes.data() + bytes.size() - 2, value);
+    };
+    auto zeros = [&bytes](std::size_t n) { bytes.resize(bytes.size() + n, 0); };
+    code(kFigureHeaderCode);
+    name(kMainFigure);
+    zeros(16);
+    for (long i = 0; i < count; ++i) {
+        const std::string unique = "N" + std::to_string(i);
+        if (mix == Mix::FigureHeaders) {
+            code(kFigureHeaderCode);
+            name(unique);
+            zeros(16);
+        } else if (mix == Mix::TableHeaders) {
+            code(kTableHeaderCode);
+            name(unique);
+        } else {
+            code(TypeCode::kInsert);
+            zeros(22);   // reserved, colour, origin
+            name(unique);
+            zeros(16);   // angle, scale
+        }
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    std::fwrite(bytes.data(), 1, bytes.size(), file);
+    std::fclose(file);
 }
 
 // Enough 64511-byte blocks for the largest drawing of the benchmark.
@@ -82,9 +129,11 @@ void EnsureFile(Mix mix, long elements, const std::string& path)
     if (mix == Mix::EveryKind) {
         auto table = MixedDrawing(elements);
         SaveFigureTable(nullptr, path.c_str(), *table);
-    } else {
+    } else if (mix == Mix::Generated) {
         bench_gen::WriteQm1File(path.c_str(), bench_gen::MakeEntities(elements, 1),
                                 StorageArena::kMaxBlockSize, 4000);
+    } else {
+        WriteNamesFile(mix, elements, path);
     }
 }
 
@@ -141,6 +190,9 @@ void BM_LoadDrawing(benchmark::State& state) { Load(state, Mix::EveryKind); }
 void BM_SequentialRead(benchmark::State& state) { SequentialRead(state, Mix::EveryKind); }
 void BM_LoadGenerated(benchmark::State& state) { Load(state, Mix::Generated); }
 void BM_SequentialReadGenerated(benchmark::State& state) { SequentialRead(state, Mix::Generated); }
+void BM_LoadFigureHeaders(benchmark::State& state) { Load(state, Mix::FigureHeaders); }
+void BM_LoadTableHeaders(benchmark::State& state) { Load(state, Mix::TableHeaders); }
+void BM_LoadMissingInserts(benchmark::State& state) { Load(state, Mix::MissingInserts); }
 
 // 1,000,000 elements make a 47 MB file, beyond the L3 cache: there the yardstick is the page
 // cache and not the CPU cache.
@@ -154,6 +206,9 @@ BENCHMARK(BM_LoadDrawing)->Apply(Sizes);
 BENCHMARK(BM_SequentialRead)->Apply(Sizes);
 BENCHMARK(BM_LoadGenerated)->Apply(Sizes);
 BENCHMARK(BM_SequentialReadGenerated)->Apply(Sizes);
+BENCHMARK(BM_LoadFigureHeaders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadTableHeaders)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadMissingInserts)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

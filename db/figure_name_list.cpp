@@ -16,6 +16,13 @@ int FigureNameList::Append(const char* figureName)
         delete[] copy;
         return 0;
     }
+    try {
+        names.insert(FigureNameKey(figureName));
+    } catch (const std::bad_alloc&) {
+        delete node;
+        delete[] copy;
+        return 0;
+    }
     CopyFigureName(copy, figureName);
     node->name.SetPointer(copy);
     LinkAtEnd(first, last, node);
@@ -24,10 +31,7 @@ int FigureNameList::Append(const char* figureName)
 
 bool FigureNameList::Contains(const char* figureName) const
 {
-    for (FigureNameNode* node = first; node; node = node->next)
-        if (SameFigureName(node->Name(), figureName))
-            return true;
-    return false;
+    return names.count(FigureNameKey(figureName)) != 0;
 }
 
 void FreeFigureNames(FigureNameList& list)
@@ -40,4 +44,5 @@ void FreeFigureNames(FigureNameList& list)
         node = next;
     }
     list.first = list.last = nullptr;
+    list.names.clear();
 }

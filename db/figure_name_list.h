@@ -1,6 +1,10 @@
 // The names of the figures one walk reaches, each once, on the general heap for that walk only.
 #pragma once
 
+#include <cstdint>
+#include <unordered_set>
+
+#include "db/name_index.h"
 #include "db/value_cell.h"
 
 struct FigureNameNode {
@@ -14,6 +18,7 @@ struct FigureNameNode {
 struct FigureNameList {
     FigureNameNode* first = nullptr;
     FigureNameNode* last = nullptr;
+    std::unordered_set<std::uint64_t, FigureNameHash> names;   // of the nodes, for Contains
 
     // 1, or 0 when the node or the copy of the name cannot be had.
     int Append(const char* figureName);

@@ -102,6 +102,5 @@ int FigureTable::RenameTable(const char* name, const char* newName)
     RecordTable* table = tables_.Find(name);
     if (!table)
         return 0;
-    tables_.Rename(table, newName);
-    return 1;
+    return tables_.Rename(table, newName);
 }

@@ -54,6 +54,7 @@ public:
     int SetFigureOrigin(const char* name, const WorldPoint& origin);   // also "SELECT"
     Figure* CurrentFigure() const { return figures_.current; }
     Figure* FirstFigure() const { return figures_.first; }   // then Figure::next
+    Figure* LastFigure() const { return figures_.last; }
     Figure* FindFigure(const char* name) const { return figures_.Find(name); }
 
     // The selection figure "SELECT", kept outside the figure list; null while nothing is

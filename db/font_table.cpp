@@ -164,7 +164,7 @@ int FigureTable::ConsolidateFonts()
     RecordTable* rebuilt = tables_.current;
     RecordTable* fonts = tables_.Find(kFontTable);
     FontRenumbering renumbering;
-    if (!renumbering.Build(fonts, *rebuilt)) {
+    if (!renumbering.Build(fonts, *rebuilt) || (!fonts && !tables_.Rename(rebuilt, kFontTable))) {
         tables_.Unlink(rebuilt);
         tables_.current = tables_.first;
         return 0;
@@ -173,8 +173,6 @@ int FigureTable::ConsolidateFonts()
     if (fonts) {
         std::swap(fonts->elements, rebuilt->elements);
         tables_.Unlink(rebuilt);
-    } else {
-        tables_.Rename(rebuilt, kFontTable);
     }
     tables_.current = tables_.first;
     Settings().FontCount = renumbering.Count();

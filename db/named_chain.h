@@ -3,6 +3,7 @@
 
 #include "db/figure.h"
 #include "db/link_at_end.h"
+#include "db/name_index.h"
 
 template <typename Item>
 struct NamedChain {
@@ -10,10 +11,11 @@ struct NamedChain {
     Item* current = nullptr;
     Item* first = nullptr;
 
-    // Appends item and makes it current; 0 when there is no item (the arena gave none).
+    // Appends item and makes it current; 0 when there is no item (the arena gave none) or no
+    // room to index it.
     int AppendAsCurrent(Item* item)
     {
-        if (!item)
+        if (!item || !index_.Add(item))
             return 0;
         LinkAtEnd(first, last, item);
         current = item;
@@ -22,6 +24,7 @@ struct NamedChain {
 
     void Unlink(Item* item)
     {
+        index_.Remove(item);
         if (item->previous)
             item->previous->next = item->next;
         else
@@ -34,14 +37,12 @@ struct NamedChain {
         item->elements.Drop();
     }
 
-    void Rename(Item* item, const char* name) { CopyFigureName(item->name, name); }
+    // 0 when there is no room to index the new name; the item then keeps its old one.
+    int Rename(Item* item, const char* name) { return index_.Rename(item, name, first) ? 1 : 0; }
 
     // First item of that name, or null.
-    Item* Find(const char* name) const
-    {
-        for (Item* item = first; item; item = item->next)
-            if (SameFigureName(item->name, name))
-                return item;
-        return nullptr;
-    }
+    Item* Find(const char* name) const { return index_.Find(name); }
+
+private:
+    NameIndex<Item> index_;
 };

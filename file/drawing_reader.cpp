@@ -229,18 +229,10 @@ private:
     bool insertsComplete_ = true;
 };
 
-Figure* LastFigure(const FigureTable& table)
-{
-    Figure* last = nullptr;
-    for (Figure* figure = table.FirstFigure(); figure; figure = figure->next)
-        last = figure;
-    return last;
-}
-
 // After a failed merge: the figures the file brought go again; the caller removes its own.
 void RemoveFiguresAfter(FigureTable& table, Figure* last)
 {
-    for (Figure* added = LastFigure(table); added && added != last; added = LastFigure(table)) {
+    for (Figure* added = table.LastFigure(); added && added != last; added = table.LastFigure()) {
         char name[kNameSize];
         std::memcpy(name, added->name, sizeof(name));
         if (!table.SelectFigure(name) || table.CurrentFigure() != added)
@@ -261,8 +253,7 @@ bool WriterWalkSucceeds(FigureTable& table)
 }
 
 // Whether the writer's walk is sure to go through a sound drawing whose inserts are all known:
-// it enters no figure deeper than the longest chain below "MAIN" (one more for an empty figure
-// made for a missing name), and the selection's name, which it follows to the selection
+// it enters no figure deeper than the longest chain below "MAIN", and the selection's name, which it follows to the selection
 // instead of to a figure, must not be inserted.
 bool WriterWalkCertain(bool insertsKnown, const KnownInserts& inserts, int mainHeight)
 {
@@ -309,7 +300,7 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
         ShowFileMessage(owner, kCannotOpen, path);
         return 0;
     }
-    Figure* lastBefore = LastFigure(table);
+    Figure* lastBefore = table.LastFigure();
     Figure* target = table.CurrentFigure();
     if (mode == LoadMode::Merge && !target) {
         _lclose(file);
@@ -335,7 +326,7 @@ int LoadFigureTable(HWND owner, const char* path, FigureTable& table, LoadMode m
         const InsertStructure structure =
             insertsKnown
                 ? CheckInsertStructure(table, read.inserts, kDepthLimit, missing, mainHeight)
-                : CheckInsertStructure(table, kDepthLimit, missing);
+                : CheckInsertStructure(table, lastBefore, kDepthLimit, missing);
         loaded = structure == InsertStructure::Sound;
     }
     if (loaded && mode == LoadMode::Open &&

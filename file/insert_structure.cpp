@@ -3,15 +3,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <new>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "db/figure_table.h"
 #include "db/insert_element.h"
 #include "db/record_list.h"
+#include "db/text_element.h"
+#include "db/text_string.h"
 
 namespace {
 
@@ -23,9 +26,11 @@ std::string_view NameOf(const char* name)
 struct InsertGraph {
     std::vector<Figure*> figures;
     std::vector<std::size_t> firstEdge;   // per figure, into targets; one more at the end
-    std::vector<int> targets;             // figure indices
+    std::vector<int> targets;             // figure indices, or ~k for the missing name k
     std::vector<std::string_view> missing;
 };
+
+constexpr int MissingTarget(std::size_t k) { return ~static_cast<int>(k); }
 
 // The names the inserts of each figure give, in list order, figure by figure.
 struct InsertsInOrder {
@@ -84,10 +89,10 @@ void SortKnownInserts(const InsertGraph& graph, const KnownInserts& known, Inser
 void AddEdges(const InsertsInOrder& order, const std::unordered_map<std::string_view, int>& index,
               InsertGraph& graph)
 {
-    std::unordered_set<std::string_view> missing;
+    std::unordered_map<std::string_view, std::size_t> missing;
     // Inserts of one symbol tend to come in runs: the previous name's answer is kept.
     std::string_view previous;
-    int previousTarget = -1;   // -1: a missing name, already noted
+    int previousTarget = 0;
     for (std::size_t f = 0; f < graph.figures.size(); ++f) {
         graph.firstEdge.push_back(graph.targets.size());
         for (std::size_t i = order.first[f]; i < order.first[f + 1]; ++i) {
@@ -95,25 +100,41 @@ void AddEdges(const InsertsInOrder& order, const std::unordered_map<std::string_
             if (previous.data() == nullptr || name != previous) {
                 const auto found = index.find(name);
                 previous = name;
-                previousTarget = found != index.end() ? found->second : -1;
-                if (previousTarget < 0 && missing.insert(name).second)
-                    graph.missing.push_back(name);
+                if (found != index.end()) {
+                    previousTarget = found->second;
+                } else {
+                    const auto [known, added] = missing.try_emplace(name, graph.missing.size());
+                    if (added)
+                        graph.missing.push_back(name);
+                    previousTarget = MissingTarget(known->second);
+                }
             }
-            if (previousTarget >= 0)
-                graph.targets.push_back(previousTarget);
+            graph.targets.push_back(previousTarget);
         }
     }
     graph.firstEdge.push_back(graph.targets.size());
 }
 
-// `height` gets the deepest chain of inserts below each figure (inserts of missing names not
-// counted); complete when the answer is Sound.
-InsertStructure Walk(const InsertGraph& graph, int depthLimit, std::vector<int>& height)
+// What keeps a figure from being drawn and saved: an insert chain below it that comes back round,
+// or one deeper than the program handles.
+enum Fault : char { kSound = 0, kCycle = 1, kTooDeep = 2 };
+
+// Per figure: the deepest chain of inserts below it (an insert of a missing name counted as one
+// level when `countMissing`; meaningful for sound figures only) and its faults, those of every figure it reaches included.
+struct WalkResult {
+    std::vector<int> height;
+    std::vector<char> fault;
+};
+
+void Walk(const InsertGraph& graph, int depthLimit, bool countMissing, WalkResult& result)
 {
     enum : char { kNew, kOnPath, kDone };
     const std::size_t count = graph.figures.size();
     std::vector<char> state(count, kNew);
-    height.assign(count, 0);
+    result.height.assign(count, 0);
+    result.fault.assign(count, kSound);
+    auto& height = result.height;
+    auto& fault = result.fault;
     std::vector<std::pair<int, std::size_t>> path;   // figure and its next edge
     for (std::size_t root = 0; root < count; ++root) {
         if (state[root] != kNew)
@@ -124,51 +145,130 @@ InsertStructure Walk(const InsertGraph& graph, int depthLimit, std::vector<int>&
             auto& [figure, edge] = path.back();
             if (edge < graph.firstEdge[figure + 1]) {
                 const int target = graph.targets[edge++];
-                if (state[target] == kOnPath)
-                    return InsertStructure::Cyclic;
-                if (state[target] == kNew) {
+                if (target < 0) {
+                    // A missing figure: one level when an empty figure is made for it.
+                    if (countMissing)
+                        height[figure] = std::max(height[figure], 1);
+                    continue;
+                }
+                if (state[target] == kOnPath) {
+                    fault[figure] |= kCycle;   // every figure on the path down to here reaches it
+                } else if (state[target] == kNew) {
                     state[target] = kOnPath;
                     path.emplace_back(target, graph.firstEdge[target]);
                 } else {
+                    fault[figure] |= fault[target];
                     height[figure] = std::max(height[figure], height[target] + 1);
                 }
                 continue;
             }
             state[figure] = kDone;
             if (height[figure] > depthLimit)
-                return InsertStructure::TooDeep;
+                fault[figure] |= kTooDeep;
             const int done = figure;
             path.pop_back();
-            if (!path.empty())
-                height[path.back().first] = std::max(height[path.back().first], height[done] + 1);
+            if (!path.empty()) {
+                const int parent = path.back().first;
+                fault[parent] |= fault[done];
+                height[parent] = std::max(height[parent], height[done] + 1);
+            }
         }
     }
-    return InsertStructure::Sound;
 }
 
-// The walk over the graph, then the empty figures for missing names.
-InsertStructure Check(FigureTable& table, const InsertGraph& graph, int depthLimit,
-                      MissingFigures missing, std::vector<int>& height)
+// Takes out of the table a figure that nothing the drawing keeps reaches, with its texts' strings.
+void DropFigure(FigureTable& table, Figure* figure)
 {
-    const InsertStructure result = Walk(graph, depthLimit, height);
-    if (result != InsertStructure::Sound || missing == MissingFigures::Leave)
-        return result;
+    for (ListNode* node = figure->elements.FirstNode(); node; node = node->next) {
+        if (node->record->TypeCode() != TypeCode::kText)
+            continue;
+        auto* text = static_cast<TextElement*>(node->record);
+        TextString::Destroy(text->text);
+        text->text = nullptr;
+    }
+    char name[kFigureNameLength + 1];
+    std::memcpy(name, figure->name, sizeof(name));
+    if (table.SelectFigure(name) && table.CurrentFigure() == figure)
+        table.DeleteCurrentFigure();
+}
+
+// The walk over the graph; the figures the drawing reaches must be sound. A figure it does not
+// reach is kept when sound, as the writer would leave it out anyway, and dropped when not, so
+// that no later insert of it brings a fault into the drawing. Then the empty figures for the
+// missing names that the kept figures insert.
+InsertStructure Check(FigureTable& table, const InsertGraph& graph,
+                      const std::vector<char>& reached, int depthLimit, MissingFigures missing,
+                      std::vector<int>& height)
+{
+    WalkResult walk;
+    Walk(graph, depthLimit, missing == MissingFigures::AddEmpty, walk);
+    height = std::move(walk.height);
+    const std::size_t count = graph.figures.size();
+    for (std::size_t f = 0; f < count; ++f) {
+        if (!reached[f] || walk.fault[f] == kSound)
+            continue;
+        return walk.fault[f] & kCycle ? InsertStructure::Cyclic : InsertStructure::TooDeep;
+    }
+    std::vector<char> needed(graph.missing.size(), 0);
+    for (std::size_t f = 0; f < count; ++f) {
+        if (walk.fault[f] != kSound) {
+            DropFigure(table, graph.figures[f]);
+            continue;
+        }
+        for (std::size_t e = graph.firstEdge[f]; e < graph.firstEdge[f + 1]; ++e)
+            if (graph.targets[e] < 0)
+                needed[static_cast<std::size_t>(~graph.targets[e])] = 1;
+    }
+    if (missing == MissingFigures::Leave)
+        return InsertStructure::Sound;
     // A missing figure draws nothing; an empty one in its place keeps the drawing whole for
     // the walks that insist on every name (saving, the nesting check).
-    for (std::string_view name : graph.missing) {
+    for (std::size_t k = 0; k < graph.missing.size(); ++k) {
+        if (!needed[k])
+            continue;
         char copy[kFigureNameLength + 1] = {};
-        name.copy(copy, kFigureNameLength);
+        graph.missing[k].copy(copy, kFigureNameLength);
         if (!table.AddFigure(copy, 0, 0))
             return InsertStructure::NoMemory;
     }
     return InsertStructure::Sound;
 }
 
+// Which figures the drawing reaches: the first "MAIN", every figure up to `lastOld`, and what
+// their inserts lead to.
+std::vector<char> Reached(const InsertGraph& graph, const std::unordered_map<std::string_view, int>& index,
+                          const Figure* lastOld)
+{
+    std::vector<char> reached(graph.figures.size(), 0);
+    std::vector<int> pending;
+    auto reach = [&](int figure) {
+        if (!reached[static_cast<std::size_t>(figure)]) {
+            reached[static_cast<std::size_t>(figure)] = 1;
+            pending.push_back(figure);
+        }
+    };
+    if (const auto main = index.find(kMainFigure); main != index.end())
+        reach(main->second);
+    for (std::size_t f = 0; lastOld && f < graph.figures.size(); ++f) {
+        reach(static_cast<int>(f));
+        if (graph.figures[f] == lastOld)
+            break;
+    }
+    while (!pending.empty()) {
+        const auto figure = static_cast<std::size_t>(pending.back());
+        pending.pop_back();
+        for (std::size_t e = graph.firstEdge[figure]; e < graph.firstEdge[figure + 1]; ++e)
+            if (graph.targets[e] >= 0)
+                reach(graph.targets[e]);
+    }
+    return reached;
+}
+
 // `mainHeight` gets the height of the first figure named "MAIN" (INT_MAX without one) when
 // the answer is Sound.
 template <typename GatherInserts>
-InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures missing,
-                          int& mainHeight, GatherInserts gather)
+InsertStructure CheckWith(FigureTable& table, const Figure* lastOld, int depthLimit,
+                          MissingFigures missing, int& mainHeight, GatherInserts gather)
 {
     mainHeight = INT_MAX;
     try {
@@ -179,7 +279,8 @@ InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures mis
         gather(graph, order);
         AddEdges(order, index, graph);
         std::vector<int> height;
-        const InsertStructure result = Check(table, graph, depthLimit, missing, height);
+        const std::vector<char> reached = Reached(graph, index, lastOld);
+        const InsertStructure result = Check(table, graph, reached, depthLimit, missing, height);
         const auto main = index.find(kMainFigure);
         if (result == InsertStructure::Sound && main != index.end())
             mainHeight = height[static_cast<std::size_t>(main->second)];
@@ -191,16 +292,17 @@ InsertStructure CheckWith(FigureTable& table, int depthLimit, MissingFigures mis
 
 }  // namespace
 
-InsertStructure CheckInsertStructure(FigureTable& table, int depthLimit, MissingFigures missing)
+InsertStructure CheckInsertStructure(FigureTable& table, const Figure* lastOld, int depthLimit,
+                                     MissingFigures missing)
 {
     int mainHeight = 0;
-    return CheckWith(table, depthLimit, missing, mainHeight, WalkInserts);
+    return CheckWith(table, lastOld, depthLimit, missing, mainHeight, WalkInserts);
 }
 
 InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
                                      int depthLimit, MissingFigures missing, int& mainHeight)
 {
-    return CheckWith(table, depthLimit, missing, mainHeight,
+    return CheckWith(table, nullptr, depthLimit, missing, mainHeight,
                      [&inserts](const InsertGraph& graph, InsertsInOrder& order) {
                          SortKnownInserts(graph, inserts, order);
                      });

@@ -285,8 +285,8 @@ TEST_F(ReaderTest, CyclesAndTooDeepNestingAreRefused)
         deepDangling.Figure("F" + std::to_string(i)).Insert("F" + std::to_string(i + 1));
     const BadStructure cases[] = {
         {"self", FileBytes().Header().Figure("MAIN").Insert("MAIN").Bytes()},
-        {"unreached cycle",
-         FileBytes().Header().Figure("MAIN").Figure("A").Insert("B").Figure("B").Insert("A").Bytes()},
+        {"cycle reached through a figure",
+         FileBytes().Header().Figure("MAIN").Insert("A").Figure("A").Insert("B").Figure("B").Insert("A").Bytes()},
         {"deep", deep.Bytes()},
         {"deep through a missing figure", deepDangling.Bytes()},
         {"selection inserted", FileBytes().Header().Figure("MAIN").Insert("SELECT").Bytes()},
@@ -300,6 +300,43 @@ TEST_F(ReaderTest, CyclesAndTooDeepNestingAreRefused)
                               kWarning, IDOK);
         EXPECT_EQ(Load("bad.qm1"), 0);
     }
+}
+
+TEST_F(ReaderTest, FaultsTheDrawingDoesNotReachAreLeftOutAndTheRestIsRead)
+{
+    // A and B insert each other, C leads into them, D1 nests too deep; nothing inserts any
+    // of them. KEPT is sound: it stays, as the writer would leave it out only on saving.
+    FileBytes file;
+    file.Header().Figure("MAIN").Point(1, 1).Insert("USED");
+    file.Figure("USED").Point(2, 2);
+    file.Figure("A").Insert("B").Figure("B").Insert("A").Insert("GONE");
+    file.Figure("C").Insert("A");
+    // D1 has 64 levels below it, one more than is drawn: the last an empty figure for D65.
+    for (int i = 1; i <= 64; ++i)
+        file.Figure("D" + std::to_string(i)).Insert("D" + std::to_string(i + 1));
+    file.Figure("KEPT").Insert("USED").Insert("LOST");
+    file.Table("FONT");
+    WriteFile("unreached.qm1", file.Bytes());
+    ASSERT_TRUE(Load("unreached.qm1"));
+    for (const char* name : {"A", "B", "C", "D1", "GONE"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(FigureNamed(name), nullptr);
+    }
+    EXPECT_NE(FigureNamed("D2"), nullptr);   // 63 levels below it
+    EXPECT_NE(FigureNamed("KEPT"), nullptr);
+    EXPECT_NE(FigureNamed("LOST"), nullptr);   // made empty for the insert of a kept figure
+    EXPECT_EQ(table_->CurrentFigure(), FigureNamed("MAIN"));
+    ASSERT_TRUE(Save("again.qm1"));
+    EXPECT_EQ(ReadFile("again.qm1"),
+              FileBytes().Header().Figure("MAIN").Point(1, 1).Insert("USED").Figure("USED").Point(2, 2).Table("FONT").Bytes());
+
+    // A symbol file's own unreached cycle is left out of the merge in the same way.
+    WriteFile("sym.sym", FileBytes().Header().Figure("MAIN").Point(3, 3).Figure("A").Insert("B").Figure("B").Insert("A").Bytes());
+    ASSERT_TRUE(table_->AddFigure("SYM", 0, 0));
+    ASSERT_TRUE(Load("sym.sym", LoadMode::Merge));
+    EXPECT_EQ(FigureNamed("A"), nullptr);
+    EXPECT_EQ(CountOf(FigureNamed("SYM")), 1u);
+    EXPECT_EQ(table_->CheckNesting("SYM"), 1);
 }
 
 TEST_F(ReaderTest, ElevenLevelsBelowMainAreAcceptedAndSaved)
