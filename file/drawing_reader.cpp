@@ -109,8 +109,10 @@ private:
         }
         const bool main = std::strcmp(name, kMainFigure) == 0;
         if (mode_ == LoadMode::Merge && main) {
-            // The file's "MAIN" is the symbol: its elements go to the new figure, wherever
-            // the header comes in the file.
+            // The file's "MAIN" is the symbol: its origin and its elements go to the new
+            // figure, wherever the header comes in the file. Setting the origin of whatever
+            // figure is current instead would move one of the drawing's own figures, and with
+            // it every insert of that figure, when the header follows one of theirs.
             table_.SelectFigure(target_->name);
             target_->origin = WorldPoint(x, y);
             appending_ = true;

@@ -186,6 +186,29 @@ TEST_F(ReaderTest, MergeFillsTheSymbolFigureAndKeepsExistingFigures)
     EXPECT_EQ(table_->CheckNesting("SYM"), 1);
 }
 
+TEST_F(ReaderTest, EveryMainHeaderOfAMergedFileIsTheSymbol)
+{
+    // A second "MAIN" header after one of the drawing's own figures: it sets the symbol's
+    // origin, not that figure's, and its elements join the symbol.
+    WriteFile("sym.sym", FileBytes()
+                             .Header()
+                             .Figure("MAIN", 1.0, 1.0)
+                             .Point(1, 1)
+                             .Figure("KEEP", 7.0, 7.0)
+                             .Point(2, 2)
+                             .Figure("MAIN", 5.0, 6.0)
+                             .Point(3, 3)
+                             .Bytes());
+    NewDrawing();
+    table_->AddFigure("KEEP", 4.0, 4.0);
+    ASSERT_TRUE(table_->AddFigure("SYM", 0, 0));
+    ASSERT_TRUE(Load("sym.sym", LoadMode::Merge));
+    EXPECT_EQ(FigureNamed("KEEP")->origin, WorldPoint(4.0, 4.0));
+    EXPECT_EQ(CountOf(FigureNamed("KEEP")), 0u);
+    EXPECT_EQ(FigureNamed("SYM")->origin, WorldPoint(5.0, 6.0));
+    EXPECT_EQ(CountOf(FigureNamed("SYM")), 2u);
+}
+
 TEST_F(ReaderTest, MergeRaisesFontNumbersByTheDrawingsFontCount)
 {
     NewDrawing();
