@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/loaded_resources.h"
 #include "platform/input_mapping.h"
@@ -59,16 +60,54 @@ HCURSOR Keep(const std::string& key, QCursor shape)
     return Cursors().loaded.Keep(key, std::move(object));
 }
 
-// Windows' AND/XOR pairs in Qt's bitmap/mask terms: the mask is where AND is 0 (drawn), the
-// bitmap is set for black and for inverted pixels.
+// What one pixel of a Windows cursor does to the screen, by its AND and XOR bits.
+enum class CursorPixel { Black, White, Transparent, Inverted };
+
+CursorPixel PixelOf(const CursorResource& resource, int x, int y)
+{
+    const int byte = y * kCursorRowBytes + x / 8;
+    const BYTE bit = static_cast<BYTE>(0x80 >> (x % 8));
+    const bool andBit = (resource.andMask[byte] & bit) != 0;
+    const bool xorBit = (resource.xorMask[byte] & bit) != 0;
+    if (!andBit)
+        return xorBit ? CursorPixel::White : CursorPixel::Black;
+    return xorBit ? CursorPixel::Inverted : CursorPixel::Transparent;
+}
+
+// Windows' AND/XOR pairs in Qt's bitmap/mask terms: the mask is where the cursor is drawn, the
+// bitmap is set for black. Outside Windows an inverting pixel is undefined (xcb shows nothing):
+// it becomes black, and the transparent pixels round it white, so it shows on any background.
 QCursor FromMasks(const CursorResource& resource)
 {
-    BYTE bits[sizeof resource.andMask];
-    BYTE mask[sizeof resource.andMask];
-    for (std::size_t i = 0; i < sizeof bits; ++i) {
-        bits[i] = static_cast<BYTE>(~(resource.andMask[i] ^ resource.xorMask[i]));
-        mask[i] = static_cast<BYTE>(~resource.andMask[i]);
-    }
+    BYTE bits[sizeof resource.andMask] = {};
+    BYTE mask[sizeof resource.andMask] = {};
+    const auto set = [&](BYTE* plane, int x, int y) {
+        plane[y * kCursorRowBytes + x / 8] |= static_cast<BYTE>(0x80 >> (x % 8));
+    };
+    const auto invertedNear = [&](int x, int y) {
+        for (int ny = std::max(0, y - 1); ny <= std::min(kCursorSide - 1, y + 1); ++ny)
+            for (int nx = std::max(0, x - 1); nx <= std::min(kCursorSide - 1, x + 1); ++nx)
+                if (PixelOf(resource, nx, ny) == CursorPixel::Inverted)
+                    return true;
+        return false;
+    };
+    for (int y = 0; y < kCursorSide; ++y)
+        for (int x = 0; x < kCursorSide; ++x) {
+            switch (PixelOf(resource, x, y)) {
+            case CursorPixel::Black:
+            case CursorPixel::Inverted:
+                set(bits, x, y);
+                set(mask, x, y);
+                break;
+            case CursorPixel::White:
+                set(mask, x, y);
+                break;
+            case CursorPixel::Transparent:
+                if (invertedNear(x, y))
+                    set(mask, x, y);
+                break;
+            }
+        }
     const QSize size(kCursorSide, kCursorSide);
     static_assert(sizeof resource.andMask == kCursorSide * kCursorRowBytes);
     return QCursor(QBitmap::fromData(size, bits, QImage::Format_Mono),
@@ -174,6 +213,12 @@ void ShowClassCursor(HWND window)
     if (w && FindCursor(w->windowClass->cursor))
         state.current = w->windowClass->cursor;
     Apply();
+}
+
+const QCursor* CursorShape(HCURSOR cursor)
+{
+    const CursorObject* c = FindCursor(cursor);
+    return c ? &c->shape : nullptr;
 }
 
 WORD CursorHandleNumber(HCURSOR cursor)

@@ -14,6 +14,7 @@
 #include "platform/gdi_devices.h"
 #include "platform/input_mapping.h"
 #include "platform/window.h"
+#include "platform/window_cursor.h"
 #include "platform/window_menu.h"
 #include "platform/window_object.h"
 #include "platform/window_surface.h"
@@ -225,6 +226,23 @@ void SetWindowPixel(HWND window, int x, int y, COLORREF colour)
         surface->setPixel(x, y, qRgb(GetRValue(colour), GetGValue(colour), GetBValue(colour)));
         WindowSurfaceChanged(window);
     }
+}
+
+std::vector<std::string> CursorPicture(HCURSOR cursor)
+{
+    const QCursor* shape = CursorShape(cursor);
+    if (shape == nullptr || shape->bitmap().isNull())
+        return {};
+    const QImage bits = shape->bitmap().toImage().convertToFormat(QImage::Format_Mono);
+    const QImage mask = shape->mask().toImage().convertToFormat(QImage::Format_Mono);
+    std::vector<std::string> rows;
+    for (int y = 0; y < bits.height(); ++y) {
+        std::string row;
+        for (int x = 0; x < bits.width(); ++x)
+            row += mask.pixelIndex(x, y) == 0 ? '.' : bits.pixelIndex(x, y) ? '#' : 'o';
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 std::string WindowTitle(HWND window)

@@ -4,7 +4,12 @@
 
 #include "platform/types.h"
 
+class QCursor;
+
 void ShowClassCursor(HWND window);
+
+// The Qt shape a cursor handle shows; null for no such cursor.
+const QCursor* CursorShape(HCURSOR cursor);
 
 // The window goes: the pointer is over no window of ours until it next moves.
 void ForgetCursorWindow(HWND window);

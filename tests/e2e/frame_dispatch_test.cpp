@@ -189,6 +189,15 @@ TEST_F(Dispatch, ElementSnapSetsTheModeAndThePickBoxCursor)
     EXPECT_EQ(Settings().SnapMode, SnapModeCode::kEnd);
     EXPECT_EQ(CursorFromHandleNumber(GetClassWord(window_, GCW_HCURSOR)),
               LoadCursor(ProgramInstance(), kSnapCursorName));
+    // The pick box: an 11 x 11 black outline round the hot spot (15, 15), white on both sides.
+    const auto box = CursorPicture(LoadCursor(ProgramInstance(), kSnapCursorName));
+    ASSERT_EQ(box.size(), 32u);
+    EXPECT_EQ(box[9].substr(8, 15), ".ooooooooooooo.");
+    EXPECT_EQ(box[10].substr(8, 15), ".o###########o.");
+    EXPECT_EQ(box[11].substr(8, 15), ".o#ooooooooo#o.");
+    EXPECT_EQ(box[15].substr(8, 15), ".o#o.......o#o.");
+    EXPECT_EQ(box[20].substr(8, 15), ".o###########o.");
+    EXPECT_EQ(box[21].substr(8, 15), ".ooooooooooooo.");
     UINT none = 1;
     user_.ExpectDialog("ElemSnapDlg").ReadCheck(101, &none).Click(104).Click(IDCANCEL);
     Choose(Command::ElementSnap);

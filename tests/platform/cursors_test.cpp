@@ -40,6 +40,37 @@ TEST(Cursors, SystemAndProgramCursorsLoadOnceEach)
     EXPECT_EQ(CursorFromHandleNumber(CursorHandleNumber(pick)), pick);
 }
 
+namespace {
+
+// Row 2 holds each kind of pixel: black at x 2 and 9, white at 4, inverting at 8.
+constexpr CursorResource FourKinds()
+{
+    CursorResource cursor{{0, 0}, {}, {}};
+    for (int i = 0; i < 128; ++i)
+        cursor.andMask[i] = 0xFF;
+    const auto bit = [](int x) { return static_cast<BYTE>(0x80 >> (x % 8)); };
+    cursor.andMask[2 * 4] &= static_cast<BYTE>(~(bit(2) | bit(4)));
+    cursor.xorMask[2 * 4] |= bit(4);
+    cursor.andMask[2 * 4 + 1] &= static_cast<BYTE>(~bit(9));
+    cursor.xorMask[2 * 4 + 1] |= bit(8);
+    return cursor;
+}
+constexpr CursorResource kFourKinds = FourKinds();
+
+}  // namespace
+
+TEST(Cursors, InvertingPixelsShowBlackWithAWhiteHalo)
+{
+    ASSERT_TRUE(RegisterCursorResource("FOURKIND", kFourKinds));
+    const std::vector<std::string> picture = CursorPicture(LoadCursor(ProgramInstance(), "FOURKIND"));
+    ASSERT_EQ(picture.size(), 32u);
+    EXPECT_EQ(picture[0].substr(0, 12), "............");
+    EXPECT_EQ(picture[1].substr(0, 12), ".......ooo..");
+    EXPECT_EQ(picture[2].substr(0, 12), "..#.o..o##..") << "the halo never covers black";
+    EXPECT_EQ(picture[3].substr(0, 12), ".......ooo..");
+    EXPECT_EQ(picture[4].substr(0, 12), "............");
+}
+
 TEST(Cursors, SetCursorAnswersThePreviousAndShowCursorCounts)
 {
     HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
