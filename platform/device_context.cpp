@@ -8,6 +8,7 @@
 
 #include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
+#include "platform/print_output.h"
 
 namespace {
 
@@ -169,8 +170,11 @@ void ResetPainterState(QPainter* painter)
 
 QPainter* DevicePainter(DeviceContext* dc)
 {
-    if (dc->kind == TargetKind::Vector)
+    if (dc->kind == TargetKind::Vector) {
+        if (dc->printer && !PrinterMayDraw(dc))
+            return nullptr;
         return dc->vectorPainter && dc->vectorPainter->isActive() ? dc->vectorPainter : nullptr;
+    }
     if (!BeginRaster(dc))
         return nullptr;
     if (!dc->painterOpen) {

@@ -1,4 +1,5 @@
-// Dialog family: message boxes, the dialog manager, common dialogs.
+// Dialog family: message boxes, the dialog manager, controls, common dialogs (file, colour,
+// font, print).
 #pragma once
 
 #include <span>
@@ -188,6 +189,50 @@ constexpr UINT DLGC_WANTCHARS = 0x0080;
 constexpr UINT DLGC_STATIC = 0x0100;
 constexpr UINT DLGC_BUTTON = 0x2000;
 
+// List boxes: a column of texts, each with a 32-bit word of the program's; one is selected.
+constexpr DWORD LBS_NOTIFY = 0x0001;
+constexpr DWORD LBS_SORT = 0x0002;
+constexpr DWORD LBS_STANDARD = 0x00A00003;   // notify, sort, vertical scroll bar, border
+constexpr UINT LB_ADDSTRING = WM_USER + 1;
+constexpr UINT LB_INSERTSTRING = WM_USER + 2;
+constexpr UINT LB_DELETESTRING = WM_USER + 3;
+constexpr UINT LB_RESETCONTENT = WM_USER + 5;
+constexpr UINT LB_SETCURSEL = WM_USER + 7;
+constexpr UINT LB_GETCURSEL = WM_USER + 9;
+constexpr UINT LB_GETTEXT = WM_USER + 10;
+constexpr UINT LB_GETTEXTLEN = WM_USER + 11;
+constexpr UINT LB_GETCOUNT = WM_USER + 12;
+constexpr UINT LB_SELECTSTRING = WM_USER + 13;
+constexpr UINT LB_FINDSTRING = WM_USER + 16;
+constexpr UINT LB_GETITEMDATA = WM_USER + 26;
+constexpr UINT LB_SETITEMDATA = WM_USER + 27;
+constexpr UINT LB_FINDSTRINGEXACT = WM_USER + 35;
+constexpr LRESULT LB_ERR = -1;
+
+// Combo boxes: a list that drops down under a field (CBS_DROPDOWNLIST: the field only shows the
+// selection; CBS_DROPDOWN: it can be typed into; CBS_SIMPLE: the list is always shown).
+constexpr DWORD CBS_SIMPLE = 0x0001;
+constexpr DWORD CBS_DROPDOWN = 0x0002;
+constexpr DWORD CBS_DROPDOWNLIST = 0x0003;
+constexpr DWORD CBS_SORT = 0x0100;
+constexpr UINT CB_LIMITTEXT = WM_USER + 1;
+constexpr UINT CB_ADDSTRING = WM_USER + 3;
+constexpr UINT CB_DELETESTRING = WM_USER + 4;
+constexpr UINT CB_GETCOUNT = WM_USER + 6;
+constexpr UINT CB_GETCURSEL = WM_USER + 7;
+constexpr UINT CB_GETLBTEXT = WM_USER + 8;
+constexpr UINT CB_GETLBTEXTLEN = WM_USER + 9;
+constexpr UINT CB_INSERTSTRING = WM_USER + 10;
+constexpr UINT CB_RESETCONTENT = WM_USER + 11;
+constexpr UINT CB_FINDSTRING = WM_USER + 12;
+constexpr UINT CB_SELECTSTRING = WM_USER + 13;
+constexpr UINT CB_SETCURSEL = WM_USER + 14;
+constexpr UINT CB_SHOWDROPDOWN = WM_USER + 15;
+constexpr UINT CB_GETITEMDATA = WM_USER + 16;
+constexpr UINT CB_SETITEMDATA = WM_USER + 17;
+constexpr UINT CB_FINDSTRINGEXACT = WM_USER + 24;
+constexpr LRESULT CB_ERR = -1;
+
 // Notifications, in the high word of WM_COMMAND's long parameter.
 constexpr UINT BN_CLICKED = 0;
 constexpr UINT EN_SETFOCUS = 0x0100;
@@ -195,6 +240,13 @@ constexpr UINT EN_KILLFOCUS = 0x0200;
 constexpr UINT EN_CHANGE = 0x0300;
 constexpr UINT EN_UPDATE = 0x0400;
 constexpr UINT EN_MAXTEXT = 0x0501;
+constexpr UINT LBN_SELCHANGE = 1;
+constexpr UINT LBN_DBLCLK = 2;
+constexpr UINT CBN_SELCHANGE = 1;
+constexpr UINT CBN_DBLCLK = 2;
+constexpr UINT CBN_SETFOCUS = 3;
+constexpr UINT CBN_KILLFOCUS = 4;
+constexpr UINT CBN_EDITCHANGE = 5;
 
 // ---- Common file dialogs -----------------------------------------------------------------
 constexpr DWORD OFN_READONLY = 0x00000001;
@@ -242,7 +294,192 @@ BOOL GetSaveFileName(OPENFILENAME* record);
 constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 constexpr DWORD CDERR_INITIALIZATION = 0x0002;
 constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
-// Why the last common dialog answered FALSE; 0 when the user cancelled.
+// Why the last common dialog answered FALSE; 0 when the user cancelled. The dialogs set it.
 DWORD CommDlgExtendedError();
+void SetCommonDialogError(DWORD error);
 
-// Colour, font and print dialogs are declared below by their own work.
+// ---- Colour dialog -----------------------------------------------------------------------
+constexpr DWORD CC_RGBINIT = 0x00000001;
+constexpr DWORD CC_FULLOPEN = 0x00000002;
+constexpr DWORD CC_PREVENTFULLOPEN = 0x00000004;
+constexpr DWORD CC_SHOWHELP = 0x00000008;
+
+struct CHOOSECOLOR {
+    DWORD lStructSize = sizeof(CHOOSECOLOR);
+    HWND hwndOwner = nullptr;
+    HWND hInstance = nullptr;
+    COLORREF rgbResult = 0;             // in with CC_RGBINIT: the colour selected at first
+    COLORREF* lpCustColors = nullptr;   // 16 custom colours, in and out
+    DWORD Flags = 0;
+    LPARAM lCustData = 0;
+};
+
+// The dialog "ChooseColor": the 48 basic colours (control 720 + i shows kBasicColors[i]), the
+// 16 custom colours (control 768 + i), and, unless CC_PREVENTFULLOPEN forbids it, the part that
+// defines a custom colour by its red, green and blue (fields 706, 707, 708; "Add to Custom
+// Colors" 712), opened by button 719 or at once with CC_FULLOPEN. TRUE with the colour in
+// rgbResult; FALSE on Cancel or failure (CommDlgExtendedError).
+BOOL ChooseColor(CHOOSECOLOR* record);
+
+constexpr int kBasicColorFirstId = 720;
+constexpr int kCustomColorFirstId = 768;
+constexpr int kColorRedId = 706;
+constexpr int kColorGreenId = 707;
+constexpr int kColorBlueId = 708;
+constexpr int kColorAddCustomId = 712;
+constexpr int kColorFullOpenId = 719;
+inline constexpr COLORREF kBasicColors[48] = {
+    RGB(255, 128, 128), RGB(255, 255, 128), RGB(128, 255, 128), RGB(0, 255, 128),
+    RGB(128, 255, 255), RGB(0, 128, 255),   RGB(255, 128, 192), RGB(255, 128, 255),
+    RGB(255, 0, 0),     RGB(255, 255, 0),   RGB(128, 255, 0),   RGB(0, 255, 64),
+    RGB(0, 255, 255),   RGB(0, 128, 192),   RGB(128, 128, 192), RGB(255, 0, 255),
+    RGB(128, 64, 64),   RGB(255, 128, 64),  RGB(0, 255, 0),     RGB(0, 128, 128),
+    RGB(0, 64, 128),    RGB(128, 128, 255), RGB(128, 0, 64),    RGB(255, 0, 128),
+    RGB(128, 0, 0),     RGB(255, 128, 0),   RGB(0, 128, 0),     RGB(0, 128, 64),
+    RGB(0, 0, 255),     RGB(0, 0, 160),     RGB(128, 0, 128),   RGB(128, 0, 255),
+    RGB(64, 0, 0),      RGB(128, 64, 0),    RGB(0, 64, 0),      RGB(0, 64, 64),
+    RGB(0, 0, 128),     RGB(0, 0, 64),      RGB(64, 0, 64),     RGB(64, 0, 128),
+    RGB(0, 0, 0),       RGB(128, 128, 0),   RGB(128, 128, 64),  RGB(128, 128, 128),
+    RGB(64, 128, 128),  RGB(192, 192, 192), RGB(64, 64, 64),    RGB(255, 255, 255),
+};
+
+// ---- Font dialog -------------------------------------------------------------------------
+constexpr DWORD CF_SCREENFONTS = 0x00000001;
+constexpr DWORD CF_PRINTERFONTS = 0x00000002;
+constexpr DWORD CF_BOTH = CF_SCREENFONTS | CF_PRINTERFONTS;
+constexpr DWORD CF_SHOWHELP = 0x00000004;
+constexpr DWORD CF_INITTOLOGFONTSTRUCT = 0x00000040;
+constexpr DWORD CF_EFFECTS = 0x00000100;
+constexpr DWORD CF_FORCEFONTEXIST = 0x00010000;
+constexpr DWORD CF_TTONLY = 0x00040000;
+constexpr DWORD CF_NOSIZESEL = 0x00200000;
+
+constexpr WORD SCREEN_FONTTYPE = 0x2000;
+constexpr WORD PRINTER_FONTTYPE = 0x4000;
+constexpr WORD BOLD_FONTTYPE = 0x0100;
+constexpr WORD ITALIC_FONTTYPE = 0x0200;
+constexpr WORD REGULAR_FONTTYPE = 0x0400;
+
+struct CHOOSEFONT {
+    DWORD lStructSize = sizeof(CHOOSEFONT);
+    HWND hwndOwner = nullptr;
+    HDC hDC = nullptr;              // the printer whose fonts CF_PRINTERFONTS lists; may be null
+    LOGFONT* lpLogFont = nullptr;   // in with CF_INITTOLOGFONTSTRUCT, out always
+    int iPointSize = 0;             // out: tenths of a point
+    DWORD Flags = 0;
+    COLORREF rgbColors = 0;         // in and out with CF_EFFECTS
+    LPARAM lCustData = 0;
+    WORD nFontType = 0;             // out
+    int nSizeMin = 0;
+    int nSizeMax = 0;
+};
+
+// The dialog "ChooseFont": faces (list 1136; TrueType outline faces only with CF_TTONLY), style
+// (list 1137: Regular, Italic, Bold, Bold Italic), size in points (field 1138, with a list of
+// common sizes unless CF_NOSIZESEL), and with CF_EFFECTS strike-out (1040), underline (1041)
+// and colour (drop-down 1139 of 16 named colours: Black, Maroon, Green, Olive, Navy, Purple,
+// Teal, Gray, Silver, Red, Lime, Yellow, Blue, Fuchsia, Aqua, White), and a sample (1092). TRUE
+// with the font in lpLogFont (its height for the screen's resolution), the size and the colour;
+// FALSE on Cancel or failure.
+BOOL ChooseFont(CHOOSEFONT* record);
+
+constexpr int kFontFaceListId = 1136;
+constexpr int kFontStyleListId = 1137;
+constexpr int kFontSizeId = 1138;
+constexpr int kFontColorId = 1139;
+constexpr int kFontStrikeOutId = 1040;
+constexpr int kFontUnderlineId = 1041;
+constexpr int kFontSampleId = 1092;
+
+// ---- Print dialogs -----------------------------------------------------------------------
+constexpr DWORD PD_ALLPAGES = 0x00000000;
+constexpr DWORD PD_SELECTION = 0x00000001;
+constexpr DWORD PD_PAGENUMS = 0x00000002;
+constexpr DWORD PD_NOSELECTION = 0x00000004;
+constexpr DWORD PD_NOPAGENUMS = 0x00000008;
+constexpr DWORD PD_COLLATE = 0x00000010;
+constexpr DWORD PD_PRINTTOFILE = 0x00000020;
+constexpr DWORD PD_PRINTSETUP = 0x00000040;
+constexpr DWORD PD_NOWARNING = 0x00000080;
+constexpr DWORD PD_RETURNDC = 0x00000100;
+constexpr DWORD PD_RETURNIC = 0x00000200;
+constexpr DWORD PD_RETURNDEFAULT = 0x00000400;
+constexpr DWORD PD_SHOWHELP = 0x00000800;
+constexpr DWORD PD_USEDEVMODECOPIES = 0x00040000;
+
+// A printer's settings (the part the program and the dialogs use), in the block hDevMode names.
+constexpr short DMORIENT_PORTRAIT = 1;
+constexpr short DMORIENT_LANDSCAPE = 2;
+constexpr short DMPAPER_LETTER = 1;
+constexpr short DMPAPER_LEGAL = 5;
+constexpr short DMPAPER_A3 = 8;
+constexpr short DMPAPER_A4 = 9;
+constexpr short DMPAPER_A5 = 11;
+constexpr DWORD DM_ORIENTATION = 0x0001;
+constexpr DWORD DM_PAPERSIZE = 0x0002;
+constexpr DWORD DM_COPIES = 0x0100;
+
+struct DEVMODE {
+    char dmDeviceName[32] = {};
+    WORD dmSpecVersion = 0x30A;
+    WORD dmDriverVersion = 0;
+    WORD dmSize = sizeof(DEVMODE);
+    WORD dmDriverExtra = 0;
+    DWORD dmFields = 0;
+    short dmOrientation = DMORIENT_PORTRAIT;
+    short dmPaperSize = DMPAPER_A4;
+    short dmPaperLength = 0;
+    short dmPaperWidth = 0;
+    short dmScale = 100;
+    short dmCopies = 1;
+};
+
+// The three names of a printer, in the block hDevNames names: offsets (in bytes from the start
+// of the block) of zero-terminated strings that follow the record.
+constexpr WORD DN_DEFAULTPRN = 0x0001;
+struct DEVNAMES {
+    WORD wDriverOffset = 0;
+    WORD wDeviceOffset = 0;
+    WORD wOutputOffset = 0;
+    WORD wDefault = 0;
+};
+
+struct PRINTDLG {
+    DWORD lStructSize = 52;
+    HWND hwndOwner = nullptr;
+    HGLOBAL hDevMode = nullptr;    // in and out: a DEVMODE block, or none
+    HGLOBAL hDevNames = nullptr;   // in and out: a DEVNAMES block, or none (the default printer)
+    HDC hDC = nullptr;             // out with PD_RETURNDC
+    DWORD Flags = 0;
+    WORD nFromPage = 0;
+    WORD nToPage = 0;
+    WORD nMinPage = 0;
+    WORD nMaxPage = 0;
+    WORD nCopies = 1;
+    HINSTANCE hInstance = nullptr;
+    LPARAM lCustData = 0;
+};
+
+// The dialog "PrintDlg" (printer shown in 1088, copies field 1154, Setup button 1024 opening the
+// setup dialog), or with PD_PRINTSETUP the dialog "PrintSetupDlg" (radio buttons 1056 "Default
+// Printer" and 1057 "Specific Printer" with the drop-down 1136 of printers, paper size drop-down
+// 1137, orientation radio buttons 1072 portrait and 1073 landscape). Both start on the printer
+// that hDevNames names, else on the default printer (WIN.INI [windows] device when it names a
+// printer, else the system's default, else the PDF printer), with the settings of hDevMode.
+// TRUE with new hDevMode and hDevNames blocks (the old ones freed) and with PD_RETURNDC a
+// printer context; FALSE on Cancel or failure, the record unchanged.
+BOOL PrintDlg(PRINTDLG* record);
+
+constexpr int kPrintPrinterNameId = 1088;
+constexpr int kPrintCopiesId = 1154;
+constexpr int kPrintSetupButtonId = 1024;
+constexpr int kSetupDefaultPrinterId = 1056;
+constexpr int kSetupSpecificPrinterId = 1057;
+constexpr int kSetupPrinterListId = 1136;
+constexpr int kSetupPaperListId = 1137;
+constexpr int kSetupPortraitId = 1072;
+constexpr int kSetupLandscapeId = 1073;
+
+constexpr DWORD CDERR_GENERICERROR = 0xFFFF;
+constexpr DWORD PDERR_PRINTERNOTFOUND = 0x100B;
+constexpr DWORD PDERR_CREATEICFAILURE = 0x100A;

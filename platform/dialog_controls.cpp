@@ -2,6 +2,7 @@
 #include "platform/dialog_controls.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,9 @@ constexpr WidgetClassRow kClasses[] = {
     {"STATIC",         StaticControlProc, CreateStaticWidget},
     {"EDIT",           EditControlProc,   CreateEditWidget},
     {"BUTTON",         ButtonControlProc, CreateButtonWidget},
+    {"LISTBOX",        ListBoxControlProc, CreateListBoxWidget},
+    {"COMBOBOX",       ComboBoxControlProc, CreateComboBoxWidget},
+    {kSwatchClassName, SwatchControlProc, CreateSwatchWidget},
 };
 
 LPARAM NotificationParam(HWND control, UINT code)
@@ -108,6 +112,8 @@ QString ControlText(HWND control)
 {
     if (const auto* edit = qobject_cast<const QLineEdit*>(WindowWidget(control)))
         return edit->text();
+    if (const auto* combo = qobject_cast<const QComboBox*>(WindowWidget(control)))
+        return combo->currentText();
     if (const auto* button = qobject_cast<const QAbstractButton*>(WindowWidget(control)))
         return button->text();
     if (const auto* group = qobject_cast<const QGroupBox*>(WindowWidget(control)))
@@ -129,6 +135,12 @@ void ShowControlText(QWidget* widget, const QString& text)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
         edit->setText(text.left(edit->maxLength()));
+    } else if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        // An editable field shows the text; a drop-down list selects the item it names.
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchFixedString));
     } else if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
         button->setText(text);
     } else if (auto* group = qobject_cast<QGroupBox*>(widget)) {

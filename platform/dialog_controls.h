@@ -1,4 +1,5 @@
-// Inside the platform layer: the system's control classes (STATIC, EDIT, BUTTON) and the
+// Inside the platform layer: the system's control classes (STATIC, EDIT, BUTTON, LISTBOX,
+// COMBOBOX) and the
 // dialog class, all windows made through RegisterWidgetClass.
 #pragma once
 
@@ -43,4 +44,13 @@ LRESULT EditControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 QWidget* CreateEditWidget(HWND self, QWidget* parent, DWORD style, const char* text);
 LRESULT ButtonControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 QWidget* CreateButtonWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+LRESULT ListBoxControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateListBoxWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+LRESULT ComboBoxControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateComboBoxWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+// The colour dialog's swatches ("SWATCH"): BM_SETCHECK and BM_GETCHECK, and the colour shown.
+LRESULT SwatchControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+QWidget* CreateSwatchWidget(HWND self, QWidget* parent, DWORD style, const char* text);
+void SetSwatchColour(HWND swatch, COLORREF colour);
+constexpr const char* kSwatchClassName = "SWATCH";
 QWidget* CreateDialogWidget(HWND self, QWidget* parent, DWORD style, const char* text);

@@ -14,6 +14,7 @@
 #include "platform/kernel.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
+#include "platform/window_menu.h"
 #include "platform/window_surface.h"
 
 namespace {
@@ -56,7 +57,8 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         event->ignore();
-        PostMessage(self_, WM_CLOSE, 0, 0);
+        if (CloseAllowed(self_))
+            PostMessage(self_, WM_CLOSE, 0, 0);
     }
 
 private:

@@ -12,8 +12,6 @@
 
 namespace {
 
-DWORD lastError = 0;
-
 struct Filter {
     QString description;
     QStringList patterns;
@@ -136,13 +134,13 @@ bool Acceptable(const OPENFILENAME& record, const QString& path, bool save)
 
 BOOL RunFileDialog(OPENFILENAME* record, bool save)
 {
-    lastError = 0;
+    SetCommonDialogError(0);
     if (record == nullptr || record->lStructSize != sizeof(OPENFILENAME)) {
-        lastError = CDERR_STRUCTSIZE;
+        SetCommonDialogError(CDERR_STRUCTSIZE);
         return FALSE;
     }
     if (record->lpstrFile == nullptr || record->nMaxFile == 0) {
-        lastError = CDERR_INITIALIZATION;
+        SetCommonDialogError(CDERR_INITIALIZATION);
         return FALSE;
     }
     const std::size_t proposedLength = strnlen(record->lpstrFile, record->nMaxFile);
@@ -165,7 +163,7 @@ BOOL RunFileDialog(OPENFILENAME* record, bool save)
 
     const QByteArray bytes = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toLatin1();
     if (static_cast<DWORD>(bytes.size()) + 1 > record->nMaxFile) {
-        lastError = FNERR_BUFFERTOOSMALL;
+        SetCommonDialogError(FNERR_BUFFERTOOSMALL);
         return FALSE;
     }
     std::memcpy(record->lpstrFile, bytes.constData(), bytes.size() + 1);
@@ -192,9 +190,4 @@ BOOL GetOpenFileName(OPENFILENAME* record)
 BOOL GetSaveFileName(OPENFILENAME* record)
 {
     return RunFileDialog(record, true);
-}
-
-DWORD CommDlgExtendedError()
-{
-    return lastError;
 }

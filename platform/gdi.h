@@ -319,6 +319,13 @@ constexpr BYTE FF_SWISS = 0x20;
 constexpr BYTE FF_MODERN = 0x30;
 constexpr BYTE FF_SCRIPT = 0x40;
 constexpr BYTE FF_DECORATIVE = 0x50;
+constexpr BYTE OUT_DEFAULT_PRECIS = 0;
+constexpr BYTE OUT_STRING_PRECIS = 1;
+constexpr BYTE OUT_STROKE_PRECIS = 3;
+constexpr BYTE CLIP_DEFAULT_PRECIS = 0;
+constexpr BYTE CLIP_STROKE_PRECIS = 2;
+constexpr BYTE DEFAULT_QUALITY = 0;
+constexpr BYTE DRAFT_QUALITY = 1;
 
 // lfHeight < 0: character height (pixel size); > 0: cell height; 0: the default height.
 // lfEscapement: tenths of a degree, counter-clockwise. Faces resolve through fontconfig; an
@@ -363,6 +370,43 @@ BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSour
             DWORD rop);
 BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource,
                 int ySource, int widthSource, int heightSource, DWORD rop);
+
+// ---- Printing ------------------------------------------------------------------------------
+// A printer context from its driver, device and output names: the driver "PDF" is the PDF
+// printer (output "FILE:" or empty asks for the file when the document starts; any other output
+// is the file's path); any other driver names a printer of the system's print service by its
+// device name. The settings (paper, orientation, copies) come from `settings`, or are the
+// printer's defaults. Null when there is no such printer. GetDeviceCaps then reports the
+// printable area (HORZRES, VERTRES) and the resolution (LOGPIXELSX, LOGPIXELSY) of the page;
+// logical (0, 0) is the printable area's top-left corner. DeleteDC aborts a running document.
+struct DEVMODE;
+HDC CreateDC(const char* driver, const char* device, const char* output, const DEVMODE* settings);
+
+struct DOCINFO {
+    int cbSize = sizeof(DOCINFO);
+    const char* lpszDocName = nullptr;
+    const char* lpszOutput = nullptr;   // a file to print into in place of the printer's output
+};
+
+constexpr int SP_ERROR = -1;
+constexpr int SP_APPABORT = -2;
+constexpr int SP_USERABORT = -3;
+constexpr int SP_OUTOFDISK = -4;
+
+// Called while the document is drawn (every few primitives and at the end of each page) with
+// the printer context; answering FALSE cancels the job: nothing more is drawn, EndPage answers
+// SP_APPABORT and the program aborts the document.
+using ABORTPROC = BOOL (*)(HDC dc, int error);
+int SetAbortProc(HDC dc, ABORTPROC proc);   // > 0, or SP_ERROR for no printer context
+
+// The job's steps; each answers > 0, or a SP_ value on failure. StartDoc asks the user for the
+// file of a PDF printer without one (SP_USERABORT on Cancel). A PDF job writes beside the file
+// and puts it in place at EndDoc; AbortDoc (or a failed EndDoc) leaves no file behind.
+int StartDoc(HDC dc, const DOCINFO* info);
+int StartPage(HDC dc);
+int EndPage(HDC dc);
+int EndDoc(HDC dc);
+int AbortDoc(HDC dc);
 
 // ---- Devices that draw into picture files (not in the Windows set) -------------------------
 enum class FileDeviceKind { Png, Pdf, Svg };

@@ -88,6 +88,11 @@ struct DcState {
     POINT position{0, 0};
 };
 
+struct PrintOutput;   // print_output.h
+struct PrintOutputDeleter {
+    void operator()(PrintOutput* output) const;
+};
+
 struct FileOutput;   // file_devices.cpp
 struct FileOutputDeleter {
     void operator()(FileOutput* output) const;
@@ -127,6 +132,7 @@ struct DeviceContext {
     // Vector devices: the painter that draws (owned by the file output or by the caller).
     QPainter* vectorPainter = nullptr;
     std::unique_ptr<FileOutput, FileOutputDeleter> file;
+    std::unique_ptr<PrintOutput, PrintOutputDeleter> printer;   // printer contexts
 
     std::vector<GdiCall>* trace = nullptr;
     // Dash pattern phase carried along a chain of LineTo calls.

@@ -315,8 +315,37 @@ HMENU MenuFromHandleNumber(WORD number)
     return Menus().Find(number);
 }
 
+HMENU GetSystemMenu(HWND window, BOOL revert)
+{
+    WindowObject* w = FindWindowObject(window);
+    if (!w)
+        return nullptr;
+    if (revert) {
+        if (FindMenu(w->systemMenu))
+            DestroyMenu(w->systemMenu);
+        w->systemMenu = nullptr;
+        return nullptr;
+    }
+    if (!FindMenu(w->systemMenu)) {
+        w->systemMenu = NewMenu();
+        AddItem(w->systemMenu, MF_STRING, SC_CLOSE, nullptr, "&Close\tAlt+F4");
+    }
+    return w->systemMenu;
+}
+
+bool CloseAllowed(HWND window)
+{
+    const WindowObject* w = FindWindowObject(window);
+    return !w || !FindMenu(w->systemMenu)
+        || !(GetMenuState(w->systemMenu, SC_CLOSE, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED));
+}
+
 void DetachWindowMenu(WindowObject& window)
 {
+    if (HMENU system = FindMenu(window.systemMenu)) {
+        window.systemMenu = nullptr;
+        DestroyMenu(system);
+    }
     if (HMENU menu = FindMenu(window.menu)) {
         menu->owner = nullptr;
         window.menu = nullptr;

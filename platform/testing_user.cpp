@@ -4,6 +4,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QListView>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -359,7 +361,10 @@ using Script = ScriptedUser::DialogScript;
 Script& Script::Type(int id, const std::string& text)
 {
     steps.push_back({"type", [id, text](HWND dialog) {
-        auto* edit = qobject_cast<QLineEdit*>(ControlWidget(dialog, id, "Type"));
+        QWidget* control = ControlWidget(dialog, id, "Type");
+        auto* edit = qobject_cast<QLineEdit*>(control);
+        if (auto* combo = qobject_cast<QComboBox*>(control))
+            edit = combo->lineEdit();   // the field of an editable combo box
         if (edit == nullptr) {
             ADD_FAILURE() << "Type: control " << id << " is no edit field";
             return;
@@ -392,6 +397,39 @@ Script& Script::Click(int id)
 Script& Script::Press(WORD virtualKey, unsigned modifiers)
 {
     steps.push_back({"key", [virtualKey, modifiers](HWND) { UserPressesKeyOnFocus(virtualKey, modifiers); }});
+    return *this;
+}
+
+Script& Script::Select(int id, const std::string& item)
+{
+    steps.push_back({"select", [id, item](HWND dialog) {
+        QWidget* control = ControlWidget(dialog, id, "Select");
+        const QString text = QString::fromStdString(item);
+        if (auto* list = qobject_cast<QListView*>(control)) {
+            const QModelIndexList found = list->model()->match(list->model()->index(0, 0), Qt::DisplayRole,
+                                                              text, 1, Qt::MatchFixedString);
+            if (found.isEmpty()) {
+                ADD_FAILURE() << "Select: list " << id << " has no item \"" << item << "\"";
+                return;
+            }
+            // As a click on the item does: the list takes the focus and selects it.
+            list->setFocus(Qt::MouseFocusReason);
+            list->scrollTo(found.first());
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(found.first()).center());
+        } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+            const int row = combo->findText(text, Qt::MatchFixedString);
+            if (row < 0) {
+                ADD_FAILURE() << "Select: combo box " << id << " has no item \"" << item << "\"";
+                return;
+            }
+            // As choosing it from the dropped-down list does.
+            combo->setFocus(Qt::MouseFocusReason);
+            combo->setCurrentIndex(row);
+            emit combo->activated(row);
+        } else {
+            ADD_FAILURE() << "Select: control " << id << " is no list or combo box";
+        }
+    }});
     return *this;
 }
 

@@ -42,12 +42,16 @@ public:
     // What the user does in a dialog, step by step, on its real controls.
     class DialogScript {
     public:
-        // Types into an edit field (replacing its text) so that it notifies as typing does.
+        // Types into an edit field or an editable combo box (replacing its text) so that it
+        // notifies as typing does.
         DialogScript& Type(int id, const std::string& text);
         // Clicks a push, radio or check button.
         DialogScript& Click(int id);
         // A key on whatever has the focus, as the keyboard delivers it (letters are 'A' to 'Z').
         DialogScript& Press(WORD virtualKey, unsigned modifiers = 0);
+        // Selects the item with this text (case-insensitive) in a list box or combo box, as
+        // a click on it does.
+        DialogScript& Select(int id, const std::string& item);
         DialogScript& PressEnter();
         DialogScript& PressEscape();
         // Reads a control's text or a button's check state into the test.

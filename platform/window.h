@@ -318,6 +318,11 @@ BOOL DestroyMenu(HMENU menu);
 HMENU GetSubMenu(HMENU menu, int position);
 int GetMenuItemCount(HMENU menu);   // -1 for no menu
 
+// The window's system menu (one "Close" item, SC_CLOSE); greying that item makes the close box
+// do nothing. TRUE for `revert` drops it and answers null.
+constexpr UINT SC_CLOSE = 0xF060;
+HMENU GetSystemMenu(HWND window, BOOL revert);
+
 // A window's menu bar. A menu that belongs to a window goes when the window is destroyed.
 HMENU GetMenu(HWND window);
 BOOL SetMenu(HWND window, HMENU menu);

@@ -43,6 +43,7 @@ struct WindowObject {
     QWidget* client = nullptr;    // the client area; child windows' widgets live in it
     QMenuBar* menuBar = nullptr;
     HMENU menu = nullptr;
+    HMENU systemMenu = nullptr;   // made by the first GetSystemMenu
 
     bool hasSurface = false;
     QImage surface;
