@@ -80,8 +80,8 @@ LRESULT ComboBoxControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             return result;
         switch (message) {
         case WM_GETDLGCODE:
-            // The arrows move the selection; an editable field takes characters and selects all.
-            return DLGC_WANTARROWS | DLGC_WANTCHARS | (combo->isEditable() ? DLGC_HASSETSEL : 0);
+            // The arrows move the selection; characters go to the field or pick an item.
+            return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:
             SendNotification(window, CBN_SETFOCUS);
             return 0;
