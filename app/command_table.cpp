@@ -1,6 +1,7 @@
 // The command table: every menu command the program carries out, in menu order.
 #include "app/dispatch_table.h"
 #include "app/drawing_commands.h"
+#include "app/edit_commands.h"
 #include "app/frame_commands.h"
 #include "file/file_commands.h"
 #include "geom/view_commands.h"
@@ -10,8 +11,8 @@ namespace {
 
 using namespace Command;
 
-// Commands without a row (the selection and edit commands, printing, the other settings
-// dialogs) go on to DefWindowProc until their handlers join the table.
+// Commands without a row (the clipboard commands, printing, the symbol libraries, the other
+// settings dialogs) go on to DefWindowProc until their handlers join the table.
 constexpr DispatchRow kCommandTable[] = {
     {New,              NewDrawing},
     {Open,             OpenDrawing},
@@ -19,6 +20,13 @@ constexpr DispatchRow kCommandTable[] = {
     {SaveAs,           SaveDrawingAs},
     {Exit,             ExitCommand},
     {Undo,             UndoCommand},
+    {Select,           SelectCommand},
+    {Delete,           DeleteCommand},
+    {Rotate,           RotateCommand},
+    {Scale,            ScaleCommand},
+    {Change,           ChangeCommand},
+    {List,             ListCommand},
+    {ClearSelection,   ClearSelectionCommand},
     {Line,             LineCommand},
     {Arc,              ArcCommand},
     {Circle,           CircleCommand},

@@ -21,12 +21,10 @@ constexpr WORD kSelectionCommands[] = {
 
 UINT EnabledIf(bool condition) { return MF_BYCOMMAND | (condition ? MF_ENABLED : MF_GRAYED); }
 
-// A selection exists while the selection figure holds elements.
 bool SelectionExists()
 {
     const FigureTable* drawing = CurrentDrawing();
-    const Figure* selection = drawing != nullptr ? drawing->Selection() : nullptr;
-    return selection != nullptr && selection->elements.FirstNode() != nullptr;
+    return drawing != nullptr && drawing->HasSelection();
 }
 
 bool UndoAvailable()

@@ -1,4 +1,5 @@
-// The drafting program's dialog templates: "LOC_DLG", "AboutBox" and "ElemSnapDlg".
+// The drafting program's dialog templates: "LOC_DLG", "AboutBox", "ElemSnapDlg" and
+// "EditTypeDlg".
 #include "res/qmap_dialogs.h"
 
 #include "platform/window.h"
@@ -44,10 +45,29 @@ constexpr DialogItem kSnapItems[] = {
     {"BUTTON",   2, "Cancel",   kButton,                        88, 30, 40, 14},
 };
 
+// The property list of Change: the buttons are the change ids.
+constexpr DialogItem kChangePropertyItems[] = {
+    {"BUTTON", 111, "Property",           kChild | BS_GROUPBOX,            8,   6, 88, 138},
+    {"BUTTON", 101, "Line Color",         kRadio | WS_GROUP | WS_TABSTOP, 16,  18, 76, 12},
+    {"BUTTON", 102, "Line Type",          kRadio,                         16,  30, 76, 12},
+    {"BUTTON", 103, "Line Width",         kRadio,                         16,  42, 76, 12},
+    {"BUTTON", 104, "Text Font",          kRadio,                         16,  54, 76, 12},
+    {"BUTTON", 105, "Text Angle",         kRadio,                         16,  66, 76, 12},
+    {"BUTTON", 106, "Text Orientation",   kRadio,                         16,  78, 76, 12},
+    {"BUTTON", 107, "Text Justification", kRadio,                         16,  90, 76, 12},
+    {"BUTTON", 108, "Point Color",        kRadio,                         16, 102, 76, 12},
+    {"BUTTON", 109, "Point Type",         kRadio,                         16, 114, 76, 12},
+    {"BUTTON", 110, "Point Size",         kRadio,                         16, 126, 76, 12},
+    {"BUTTON",   1, "OK",                 kDefaultButton | WS_GROUP,     106,  10, 40, 14},
+    {"BUTTON",   2, "Cancel",             kButton,                       106,  30, 40, 14},
+};
+
 constexpr DialogResource kDialogs[] = {
     {"LOC_DLG",     "Coordinate Input",  kModalBox, 69, 51, 164, 67, kLocationItems},
     {"AboutBox",    "About Quillmap",    kModalBox, 20, 20, 160, 90, kAboutItems},
     {"ElemSnapDlg", "Element Snap Mode", kModalBox, 40, 40, 138, 80, kSnapItems},
+    {"EditTypeDlg", "Select Property To Change", kModalBox, 40, 30, 156, 152,
+     kChangePropertyItems},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The drafting program's dialog templates: "LOC_DLG", "AboutBox" and "ElemSnapDlg".
+// The drafting program's dialog templates: "LOC_DLG", "AboutBox", "ElemSnapDlg" and
+// "EditTypeDlg".
 #pragma once
 
 #include <span>

@@ -238,6 +238,8 @@ TEST_F(FileCommands, OnlyEditingAndDrawingCommandsMarkTheDrawing)
     constexpr WORD kMarking[] = {202, 203, 204, 205, 206, 207, 208, 300, 301, 302, 303, 304, 306};
     constexpr WORD kNotMarking[] = {200, 201, 209, 210, 212, 400, 401, 402, 404, 405, 500, 517};
     for (WORD command : kMarking) {
+        if (command == Command::Change)   // cancelled at its property list
+            user_.ExpectDialog("EditTypeDlg").Click(IDCANCEL);
         Choose(command);
         EXPECT_TRUE(DrawingModified()) << command;
         ExpectSaveQuestion(user_, IDNO);
