@@ -12,6 +12,10 @@ int FigureTable::AddElement(Element* element)
 {
     if (!element || !figures_.current || !figures_.current->elements.Append(element))
         return 0;
+    // "MAIN" is followed by the index itself; a symbol's new element may change what its
+    // inserts cover.
+    if (!SameFigureName(figures_.current->name, kMainFigure))
+        index_.NoteFiguresChanged();
     ShowElementOnScreen(*this, *element, DrawMode::Normal);
     RecordCreation(*element);
     return 1;

@@ -3,6 +3,7 @@
 
 int FigureTable::AddFigure(const char* name, double x, double y)
 {
+    index_.NoteFiguresChanged();
     return figures_.AppendAsCurrent(new Figure(name, x, y));
 }
 
@@ -26,6 +27,7 @@ void FigureTable::DeleteCurrentFigure()
         return;
     figures_.Unlink(figures_.current);
     figures_.current = nullptr;
+    index_.NoteFiguresChanged();
 }
 
 void FigureTable::RenameCurrentFigure(const char* name)

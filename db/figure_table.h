@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "db/draw_mode.h"
+#include "db/element_index.h"
 #include "db/figure.h"
 #include "db/figure_name_list.h"
 #include "db/named_chain.h"
@@ -25,6 +26,10 @@ inline constexpr const char kSelectionFigure[] = "SELECT";
 inline constexpr const char kEditGroupName[] = "EDIT";
 inline constexpr const char kFontTable[] = "FONT";
 inline constexpr const char kFontTableRebuilt[] = "FONT2";
+
+// How the search over "MAIN" finds its elements: through the element index, or by walking the
+// whole list (the reference the index is checked against).
+enum class SearchMethod { Indexed, Linear };
 
 // Lives on the general heap; its figures, tables and records live in the arena and go with it.
 class FigureTable {
@@ -132,9 +137,15 @@ public:
     // List on each member in selection order; 0 as soon as one listing was cancelled.
     int ListSelection();
 
-    // Told by every change of an element's geometry (transforms, undo): the element index
-    // looks at it again before its next query.
-    void NoteElementChanged(Element& element);
+    // Told by every change of an element's geometry or text (transforms, setters, undo): the
+    // element index looks at it again before its next query.
+    void NoteElementChanged(Element& element) { index_.NoteChanged(element); }
+    // The elements of "MAIN" whose boxes meet the rectangle (texts and inserts by generous
+    // boxes), in list order; every element drawn inside the rectangle is among them.
+    const std::vector<Element*>& ElementsMeeting(const Box& rectangle)
+    {
+        return index_.Candidates(*this, rectangle, ElementIndex::Purpose::Select);
+    }
 
     // ---- Edit groups and undo ----
     int PushEditGroup();
@@ -148,6 +159,7 @@ public:
     std::int16_t aperture = kAperture;
     std::int16_t snapSearch = 0;
     SnapState snap;
+    SearchMethod searchMethod = SearchMethod::Indexed;
 
 private:
     int AddElement(Element* element);
@@ -164,6 +176,9 @@ private:
     void PopIfEmpty();
     int SearchElements(Figure& figure, WorldPoint& corner1, WorldPoint& corner2, bool isMain,
                        const Placement& placement);
+    // One element of a search: 1 when the search ends here with a hit.
+    int SearchElement(Element& element, WorldPoint& corner1, WorldPoint& corner2, bool isMain,
+                      const Placement& placement);
     Figure* FigureOrSelection(const char* name) const;
     int VisitFigureNames(const char* name, const char* root, int depthLimit, FigureNameList& list,
                          int& status);
@@ -175,6 +190,7 @@ private:
     double viewWindow_[4] = {0, 0, 8.5, 11.0};
     int drawDepth_ = 0;
     Figure* drawPath_[kDrawNestingLimit] = {};   // the figures being drawn, outermost first
+    ElementIndex index_;
     int searchDepth_ = 0;
     Figure* searchPath_[kDrawNestingLimit] = {};   // the figures being searched, outermost first
 };

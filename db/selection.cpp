@@ -1,5 +1,7 @@
 // The selection "SELECT" and the element search that serves both window selection and element
 // snap, recursively through inserts.
+#include <algorithm>
+
 #include "db/element.h"
 #include "db/figure_table.h"
 #include "db/screen_drawer.h"
@@ -72,30 +74,47 @@ int FigureTable::SearchFigure(WorldPoint& corner1, WorldPoint& corner2, const ch
 int FigureTable::SearchElements(Figure& figure, WorldPoint& corner1, WorldPoint& corner2,
                                 bool isMain, const Placement& placement)
 {
-    // A walk by nodes, not by the list's cursor: an insert may search this same figure again
-    // further down, and each level keeps its own place.
-    for (ListNode* node = figure.elements.FirstNode(); node; node = node->next) {
-        Element& element = *AsElement(node->record);
-        if (!element.InWindow(*this, corner1, corner2, placement))
-            continue;
-        if (snapSearch) {
-            if (!snap.found) {
-                double x = snap.point.GetX();
-                double y = snap.point.GetY();
-                snap.found = static_cast<std::int16_t>(element.SnapPoint(snap.mode, x, y, placement));
-                snap.point = WorldPoint(x, y);
-            }
-            if (snap.found) {
-                corner1 = snap.point;
+    if (isMain && searchMethod == SearchMethod::Indexed) {
+        // The index gives every element that can be in the window, in list order; the others
+        // would answer 0 to InWindow.
+        const Box window{std::min(corner1.GetX(), corner2.GetX()),
+                         std::min(corner1.GetY(), corner2.GetY()),
+                         std::max(corner1.GetX(), corner2.GetX()),
+                         std::max(corner1.GetY(), corner2.GetY())};
+        const auto purpose = snapSearch ? ElementIndex::Purpose::Snap : ElementIndex::Purpose::Select;
+        for (Element* element : index_.Candidates(*this, window, purpose))
+            if (SearchElement(*element, corner1, corner2, isMain, placement))
                 return 1;
-            }
-        } else if (!isMain) {
-            return 1;
-        } else if (selection_->elements.Append(&element)) {
-            element.SetSelected();
-        }
+    } else {
+        // A walk by nodes, not by the list's cursor: an insert may search this same figure
+        // again further down, and each level keeps its own place.
+        for (ListNode* node = figure.elements.FirstNode(); node; node = node->next)
+            if (SearchElement(*AsElement(node->record), corner1, corner2, isMain, placement))
+                return 1;
     }
     return isMain && !snapSearch ? 1 : 0;
 }
 
-void FigureTable::NoteElementChanged(Element&) {}
+int FigureTable::SearchElement(Element& element, WorldPoint& corner1, WorldPoint& corner2,
+                               bool isMain, const Placement& placement)
+{
+    if (!element.InWindow(*this, corner1, corner2, placement))
+        return 0;
+    if (snapSearch) {
+        if (!snap.found) {
+            double x = snap.point.GetX();
+            double y = snap.point.GetY();
+            snap.found = static_cast<std::int16_t>(element.SnapPoint(snap.mode, x, y, placement));
+            snap.point = WorldPoint(x, y);
+        }
+        if (!snap.found)
+            return 0;
+        corner1 = snap.point;
+        return 1;
+    }
+    if (!isMain)
+        return 1;
+    if (selection_->elements.Append(&element))
+        element.SetSelected();
+    return 0;
+}

@@ -28,16 +28,15 @@ std::int16_t TenthsOfDegree(double radians)
     return static_cast<std::int16_t>(tenths);
 }
 
-// The font height in logical units: at least 1, at most what the 16-bit field holds.
-std::int16_t FontHeight(double inches, double scaleOffset)
+} // namespace
+
+std::int16_t TextFontHeight(double inches, double scaleOffset)
 {
     const double h = WorldLengthToLogical(inches * PlotScale() * (1.0 + scaleOffset));
     if (!(h >= 1.0))
         return 1;
     return static_cast<std::int16_t>(h >= kLogicalLimit ? kLogicalLimit : h);
 }
-
-} // namespace
 
 TextFontInDevice::TextFontInDevice(HDC device, FigureTable& table, const TextElement& text,
                                    const Placement& placement)
@@ -47,7 +46,7 @@ TextFontInDevice::TextFontInDevice(HDC device, FigureTable& table, const TextEle
     // one does.
     LOGFONT font;
     if (text.fontNumber >= 0 && table.FindFontByNumber(text.fontNumber, font)) {
-        font.lfHeight = FontHeight(text.height, placement.scaleOffset);
+        font.lfHeight = TextFontHeight(text.height, placement.scaleOffset);
         font.lfEscapement = TenthsOfDegree(placement.angle + text.angle);
         font.lfOrientation = TenthsOfDegree(text.orientation);
         created_ = CreateFontIndirect(&font);

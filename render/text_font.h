@@ -2,6 +2,8 @@
 // text's plotted height, turned by its direction; the system font for a number the table lacks.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/types.h"
 
 class FigureTable;
@@ -22,6 +24,10 @@ private:
     HFONT created_ = nullptr;
     HFONT previous_ = nullptr;
 };
+
+// The font height in logical units of a text this many inches high on paper, at the plot
+// scale and the view: at least 1, at most what the 16-bit field holds.
+std::int16_t TextFontHeight(double inches, double scaleOffset);
 
 // Whether the font selected in the device is TrueType: only those turn with the text.
 bool DeviceFontIsTrueType(HDC device);

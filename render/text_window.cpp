@@ -1,15 +1,22 @@
 // The window test of texts: the text's box, measured on the screen with the font it is drawn
-// with, against the window.
+// with, against the window; and how far such boxes may reach, for the element index.
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
+#include "db/element_index.h"
+#include "db/figure_table.h"
+#include "db/font_record.h"
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "geom/element_placing.h"
 #include "geom/intersections.h"
 #include "geom/plane_geometry.h"
+#include "geom/view.h"
 #include "geom/window_edges.h"
 #include "render/device_primitives.h"
 #include "render/screen_render.h"
+#include "platform/gdi.h"
 #include "render/text_font.h"
 
 namespace {
@@ -61,4 +68,43 @@ int TextElement::InWindow(FigureTable& table, const WorldPoint& corner1,
         TurnedAbout(box[0], back, WorldPoint(corner1.GetX(), corner2.GetY()));
     const WorldPoint bottomRight = TurnedAbout(box[0], back, box[2]);
     return PointInBox(windowCorner, box[0], bottomRight) ? 1 : 0;
+}
+
+double TextReachOnScreen(FigureTable& table, double height, std::size_t length)
+{
+    if (length == 0)
+        return 0.0;
+    const ScreenMeasuringDevice screen;
+    const HDC device = screen.Get();
+    if (device == nullptr)
+        return HUGE_VAL;
+    // No character is wider than the font's widest, and the box lies within its width and
+    // height of the anchor however it is aligned and turned; twice that leaves room for the
+    // rounding of smaller heights of the same font.
+    double reach = 0.0;
+    const auto measure = [&](HFONT font) {
+        const HFONT previous = SelectObject(device, font);
+        TEXTMETRIC metrics;
+        GetTextMetrics(device, &metrics);
+        SelectObject(device, previous);
+        const int widest = std::max({metrics.tmMaxCharWidth, metrics.tmAveCharWidth, 1});
+        const int tall = std::max(metrics.tmHeight, 1);
+        reach = std::max(reach, 2.0 * (static_cast<double>(length) * widest + tall) + 4.0);
+    };
+    measure(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+    if (const RecordTable* fonts = table.FindTable(kFontTable)) {
+        for (ListNode* node = fonts->elements.FirstNode(); node; node = node->next) {
+            LOGFONT font;
+            static_cast<const FontRecord*>(node->record)->GetLogFont(font);
+            font.lfHeight = TextFontHeight(height, 0.0);
+            font.lfEscapement = 0;
+            font.lfOrientation = 0;
+            const HFONT created = CreateFontIndirect(&font);
+            if (created == nullptr)
+                return HUGE_VAL;
+            measure(created);
+            DeleteObject(created);
+        }
+    }
+    return LogicalLengthToWorld(reach);
 }

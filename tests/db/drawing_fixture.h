@@ -30,6 +30,16 @@ inline void RecordScreenCall(FigureTable&, Element& element, DrawMode mode)
     ScreenCalls().push_back({&element, mode});
 }
 
+// The members of the selection in selection order; none without a selection.
+inline std::vector<const Element*> SelectionMembers(const FigureTable& table)
+{
+    std::vector<const Element*> members;
+    if (table.Selection())
+        for (ListNode* node = table.Selection()->elements.FirstNode(); node; node = node->next)
+            members.push_back(static_cast<const Element*>(node->record));
+    return members;
+}
+
 class DrawingTest : public ::testing::Test {
 protected:
     void SetUp() override

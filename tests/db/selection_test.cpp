@@ -20,14 +20,6 @@ namespace {
 
 constexpr UINT kWarning = MB_ICONEXCLAMATION | MB_OK;
 
-std::vector<const Element*> Members(const FigureTable& table)
-{
-    std::vector<const Element*> members;
-    if (table.Selection())
-        for (ListNode* node = table.Selection()->elements.FirstNode(); node; node = node->next)
-            members.push_back(static_cast<const Element*>(node->record));
-    return members;
-}
 
 } // namespace
 
@@ -60,10 +52,10 @@ TEST_F(SelectionTest, AWindowReplacesTheSelection)
     auto* a = AddedPoint<PointElement>(1, 1);
     auto* b = AddedPoint<PointElement>(5, 5);
     ASSERT_EQ(table->SelectByWindow({0, 0}, {2, 2}), 1);
-    EXPECT_EQ(Members(*table), (std::vector<const Element*>{a}));
+    EXPECT_EQ(SelectionMembers(*table), (std::vector<const Element*>{a}));
     EXPECT_EQ(a->IsSelected(), 1);
     ASSERT_EQ(table->SelectByWindow({6, 6}, {4, 4}), 1);
-    EXPECT_EQ(Members(*table), (std::vector<const Element*>{b}));
+    EXPECT_EQ(SelectionMembers(*table), (std::vector<const Element*>{b}));
     EXPECT_EQ(a->IsSelected(), 0);
 
     // A window around nothing leaves no selection; the former members are redrawn as they are.
@@ -93,7 +85,7 @@ TEST_F(SelectionTest, AnInsertIsSelectedOnceAsAWhole)
     ASSERT_EQ(table->AddInsert(0, 0, 10, 10, "SYM", 0, 0), 1);
     auto* insert = Last<InsertElement>();
     ASSERT_EQ(table->SelectByWindow({10, 9}, {13, 11}), 1);   // both its points
-    EXPECT_EQ(Members(*table), (std::vector<const Element*>{insert}));
+    EXPECT_EQ(SelectionMembers(*table), (std::vector<const Element*>{insert}));
     EXPECT_EQ(table->SelectByWindow({0, -1}, {3, 1}), 0) << "the figure's own, unplaced points";
 }
 
@@ -172,7 +164,7 @@ TEST_F(SelectionTest, AChangeThatAppliesToNoMemberLeavesNoGroup)
     ASSERT_EQ(table->AddPoint(0, 0, 1, 1, 1, 1), 1);
     auto* point = Last<PointElement>();
     ASSERT_EQ(table->SelectByWindow({0.5, 0.5}, {1.5, 1.5}), 1);
-    ASSERT_EQ(Members(*table).size(), 2u);
+    ASSERT_EQ(SelectionMembers(*table).size(), 2u);
     EditGroup* before = table->CurrentEditGroup();
     ScreenCalls().clear();
     table->ChangeSelectionColor(ChangeId::kLineColor, RGB(255, 0, 0));

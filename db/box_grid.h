@@ -1,0 +1,61 @@
+// A uniform grid of boxes with positions, for finding the boxes that meet a rectangle without
+// looking at the others. Built in one pass over what it holds; boxes added or moved later wait
+// in a short list until the next rebuild.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "geom/box.h"
+
+class BoxGrid {
+public:
+    void Clear();
+    // A box for the element at this position; a moved element gets its new box here, and
+    // whatever the grid held for it before is forgotten.
+    void Place(std::uint32_t position, const Box& box);
+    // Appends the position of every box that meets the window (some may come twice).
+    void Query(const Box& window, std::vector<std::uint32_t>& positions);
+    std::size_t Size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        Box box;
+        std::uint32_t position;
+    };
+    static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
+    // A box spanning more cells than this either way waits in the list of large ones.
+    static constexpr double kMaxSpan = 4.0;
+
+    void Rebuild();
+    void CellRange(const Box& box, std::size_t& x0, std::size_t& y0, std::size_t& x1,
+                   std::size_t& y1) const;
+    void QueryList(const std::vector<std::uint32_t>& ids, const Box& window,
+                   std::vector<std::uint32_t>& positions) const;
+
+    std::vector<Entry> entries_;               // every box placed, by entry id
+    std::vector<std::uint8_t> stale_;          // 1 for an entry replaced by a later one
+    std::vector<std::uint32_t> entryOf_;       // the live entry of each position, or kNoEntry
+    std::size_t staleCount_ = 0;
+
+    // The grid as last built: cells of side cellSize_ from (originX_, originY_).
+    double originX_ = 0.0;
+    double originY_ = 0.0;
+    double cellSize_ = 1.0;
+    std::size_t columns_ = 0;
+    std::size_t rows_ = 0;
+    std::vector<std::uint32_t> cellStart_;     // columns_ * rows_ + 1 offsets into cellItems_
+    std::vector<std::uint32_t> cellItems_;     // entry ids, cell by cell
+    std::vector<std::uint32_t> large_;         // entries too large for the cells
+    std::vector<std::uint32_t> recent_;        // entries placed since the last build
+};
+
+// Whether two boxes share a point; edges count.
+inline bool BoxesMeet(const Box& a, const Box& b)
+{
+    return a.minX <= b.maxX && b.minX <= a.maxX && a.minY <= b.maxY && b.minY <= a.maxY;
+}
+
+// The box grown by a hair more than the tolerance of the window tests, which accept points a
+// relative 1e-13 beyond a segment or off a circle.
+Box WithTolerance(const Box& box);

@@ -1,0 +1,170 @@
+// The element index of "MAIN".
+#include "db/element_index.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "db/element.h"
+#include "db/figure_table.h"
+#include "db/text_element.h"
+#include "db/text_string.h"
+#include "geom/element_extents.h"
+#include "geom/placement.h"
+
+namespace {
+
+constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+// Coordinates beyond this cannot be put in cells (their differences overflow); such elements
+// are looked at by every query, as an index-less search would.
+constexpr double kMeasurable = 1e150;
+
+bool Measurable(const Box& box)
+{
+    return std::fabs(box.minX) < kMeasurable && std::fabs(box.maxX) < kMeasurable
+        && std::fabs(box.minY) < kMeasurable && std::fabs(box.maxY) < kMeasurable;
+}
+
+std::size_t HashOf(const Element* element, std::size_t mask)
+{
+    auto key = reinterpret_cast<std::uintptr_t>(element);
+    key ^= key >> 29;
+    key *= 0x9E3779B97F4A7C15ull;
+    return static_cast<std::size_t>(key >> 20) & mask;
+}
+
+} // namespace
+
+void ElementIndex::Reset(Figure* main)
+{
+    *this = ElementIndex();
+    main_ = main;
+}
+
+void ElementIndex::CatchUp(FigureTable& table)
+{
+    Figure* main = table.FindFigure(kMainFigure);
+    if (main != main_)
+        Reset(main);
+    if (!main_)
+        return;
+    ListNode* node = lastNode_ ? lastNode_->next : main_->elements.FirstNode();
+    for (; node; node = node->next) {
+        lastNode_ = node;
+        const auto position = static_cast<std::uint32_t>(order_.size());
+        order_.push_back(static_cast<Element*>(node->record));
+        slots_.push_back(Slot::Shape);
+        insertOf_.push_back(kNone);
+        Place(table, position);
+    }
+}
+
+void ElementIndex::Place(FigureTable& table, std::uint32_t position)
+{
+    Element& element = *order_[position];
+    ElementExtents extents;
+    WidenByElement(table, element, Placement{}, extents);
+    if (element.TypeCode() == TypeCode::kInsert) {
+        if (insertOf_[position] == kNone) {
+            insertOf_[position] = static_cast<std::uint32_t>(inserts_.size());
+            inserts_.push_back(InsertEntry{extents.box, position, extents.holdsText});
+        } else {
+            inserts_[insertOf_[position]] = InsertEntry{extents.box, position, extents.holdsText};
+        }
+        slots_[position] = Slot::Insert;
+        if (Measurable(extents.box) || IsEmpty(extents.box))
+            return;
+    } else if (!IsEmpty(extents.box) && Measurable(extents.box)) {
+        if (element.TypeCode() == TypeCode::kText) {
+            const auto& text = static_cast<const TextElement&>(element);
+            texts_.Place(position, extents.box);
+            textHeight_ = std::max(textHeight_, std::fabs(text.height));
+            if (text.text)
+                textLength_ = std::max(textLength_, text.text->Length());
+            slots_[position] = Slot::Text;
+        } else {
+            shapes_.Place(position, extents.box);
+            slots_[position] = Slot::Shape;
+        }
+        return;
+    }
+    if (slots_[position] != Slot::Always)
+        always_.push_back(position);
+    slots_[position] = Slot::Always;
+}
+
+std::uint32_t ElementIndex::PositionOf(Element& element)
+{
+    if (hashKeys_.size() < 2 * order_.size() + 2) {
+        std::size_t size = 1024;
+        while (size < 2 * order_.size() + 2)
+            size *= 2;
+        hashKeys_.assign(size * 2, nullptr);   // room to grow before the next rehash
+        hashPositions_.assign(hashKeys_.size(), kNone);
+        hashed_ = 0;
+    }
+    const std::size_t mask = hashKeys_.size() - 1;
+    for (; hashed_ < order_.size(); ++hashed_) {
+        std::size_t slot = HashOf(order_[hashed_], mask);
+        while (hashKeys_[slot])
+            slot = (slot + 1) & mask;
+        hashKeys_[slot] = order_[hashed_];
+        hashPositions_[slot] = static_cast<std::uint32_t>(hashed_);
+    }
+    for (std::size_t slot = HashOf(&element, mask); hashKeys_[slot]; slot = (slot + 1) & mask)
+        if (hashKeys_[slot] == &element)
+            return hashPositions_[slot];
+    return kNone;
+}
+
+void ElementIndex::PlaceChanged(FigureTable& table)
+{
+    if (changed_.empty())
+        return;
+    for (Element* element : changed_) {
+        const std::uint32_t position = PositionOf(*element);
+        if (position == kNone)
+            insertsStale_ = true;   // an element of another figure, which inserts may place
+        else
+            Place(table, position);
+    }
+    changed_.clear();
+}
+
+void ElementIndex::RefreshInserts(FigureTable& table)
+{
+    if (!insertsStale_)
+        return;
+    insertsStale_ = false;
+    for (const InsertEntry& entry : std::vector<InsertEntry>(inserts_))
+        Place(table, entry.position);
+}
+
+const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const Box& window,
+                                                      Purpose purpose)
+{
+    CatchUp(table);
+    PlaceChanged(table);
+    RefreshInserts(table);
+    found_.clear();
+    shapes_.Query(window, found_);
+    const bool withTexts = purpose == Purpose::Select;
+    if (withTexts && texts_.Size() > 0) {
+        const double reach = TextReachOnScreen(table, textHeight_, textLength_);
+        const Box reached = std::isfinite(reach)
+            ? Box{window.minX - reach, window.minY - reach, window.maxX + reach, window.maxY + reach}
+            : Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+        texts_.Query(reached, found_);
+    }
+    const Box w = WithTolerance(window);
+    for (const InsertEntry& entry : inserts_)
+        if ((withTexts && entry.holdsText) || BoxesMeet(WithTolerance(entry.box), w))
+            found_.push_back(entry.position);
+    found_.insert(found_.end(), always_.begin(), always_.end());
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    candidates_.clear();
+    for (std::uint32_t position : found_)
+        candidates_.push_back(order_[position]);
+    return candidates_;
+}

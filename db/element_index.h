@@ -1,0 +1,73 @@
+// The element index of "MAIN": the boxes of its elements in a grid, so that window selection,
+// element snap and repainting look only at the elements near a rectangle. It follows "MAIN"
+// by itself (the list only grows at its end) and is told of every change to an element's
+// geometry; it answers positions in list order, so callers see the elements in the order a
+// walk over the list would.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "db/box_grid.h"
+#include "geom/box.h"
+
+class Element;
+class FigureTable;
+struct Figure;
+struct ListNode;
+
+class ElementIndex {
+public:
+    // A snap looks past texts, which offer no snap point; everything else needs them.
+    enum class Purpose { Select, Snap };
+
+    // The elements of "MAIN" whose boxes may meet the window, in list order. Each element in
+    // the window is among them; so may be others near it.
+    const std::vector<Element*>& Candidates(FigureTable& table, const Box& window,
+                                            Purpose purpose);
+
+    void NoteChanged(Element& element) { changed_.push_back(&element); }
+    // Figures came or went: inserts may place other figures now.
+    void NoteFiguresChanged() { insertsStale_ = true; }
+
+private:
+    enum class Slot : std::uint8_t { Shape, Text, Insert, Always };
+    struct InsertEntry {
+        Box box;
+        std::uint32_t position;
+        bool holdsText;
+    };
+
+    void Reset(Figure* main);
+    void CatchUp(FigureTable& table);
+    void Place(FigureTable& table, std::uint32_t position);
+    void PlaceChanged(FigureTable& table);
+    void RefreshInserts(FigureTable& table);
+    std::uint32_t PositionOf(Element& element);
+
+    Figure* main_ = nullptr;
+    ListNode* lastNode_ = nullptr;            // the last node of "MAIN" indexed
+    std::vector<Element*> order_;             // the elements by position in "MAIN"
+    std::vector<Slot> slots_;                 // where each position is kept
+    BoxGrid shapes_;                          // lines, arcs, circles, points
+    BoxGrid texts_;                           // texts by their anchors
+    std::vector<InsertEntry> inserts_;        // few enough to look at one by one
+    std::vector<std::uint32_t> insertOf_;     // entry in inserts_ by position, for inserts
+    std::vector<std::uint32_t> always_;       // boxes beyond measure: always candidates
+    bool insertsStale_ = false;
+    double textHeight_ = 0.0;                 // the largest text height and length so far
+    std::size_t textLength_ = 0;
+    std::vector<Element*> changed_;
+    // Positions by element, made when the first change arrives (open addressing).
+    std::vector<Element*> hashKeys_;
+    std::vector<std::uint32_t> hashPositions_;
+    std::size_t hashed_ = 0;                  // positions below this are in the hash
+    std::vector<std::uint32_t> found_;
+    std::vector<Element*> candidates_;
+};
+
+// How far the box of a text of this height (inches of paper) and length may reach from its
+// anchor, in drawing units, on the screen as the view now maps it, in any font of the drawing's
+// FONT table or the system font. Measured with the text window test (render/text_window.cpp).
+double TextReachOnScreen(FigureTable& table, double height, std::size_t length);
