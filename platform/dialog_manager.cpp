@@ -147,7 +147,10 @@ HWND BuildDialog(const DialogTemplate& dialog, HINSTANCE instance, HWND owner, D
     Dialogs()[window] = std::move(state);
     if (QWidget* widget = WindowWidget(window)) {
         widget->setFont(font);
-        widget->setWindowTitle(QString::fromLatin1(dialog.caption.c_str()));
+        // The window's text: a program class may have set its own caption in WM_CREATE.
+        char caption[256] = {};
+        GetWindowText(window, caption, sizeof caption);
+        widget->setWindowTitle(QString::fromLatin1(caption));
         widget->resize(frame.right - frame.left, frame.bottom - frame.top);
     }
     for (const DialogTemplateItem& item : dialog.items) {

@@ -40,6 +40,16 @@ int _chdrive(int drive)
 
 int _getdrive() { return CurrentDriveLetter() - 'A' + 1; }
 
+char* _getcwd(char* buffer, int size)
+{
+    const std::string dos = DosPathFromHost(CurrentHostDirectory());
+    if (buffer == nullptr || size <= 0 || dos.size() + 1 > static_cast<std::size_t>(size))
+        return nullptr;
+    dos.copy(buffer, dos.size());
+    buffer[dos.size()] = '\0';
+    return buffer;
+}
+
 int _mkdir(const char* path)
 {
     const std::string host = HostPathFromDos(path);

@@ -8,6 +8,8 @@
 int _chdir(const char* path);
 int _chdrive(int drive);   // makes the drive current: its folder, or the current directory on it
 int _getdrive();
+// The current directory in DOS form (see DosPathFromHost); null when it does not fit `size`.
+char* _getcwd(char* buffer, int size);
 int _mkdir(const char* path);    // creates the last level only
 int _unlink(const char* path);   // removes a file (never a folder)
 

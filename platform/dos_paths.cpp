@@ -15,6 +15,8 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include "platform/kernel_faults.h"
+
 namespace {
 
 bool IsSeparator(char c) { return c == '\\' || c == '/'; }
@@ -56,11 +58,32 @@ std::string CurrentDirectory()
 
 }  // namespace
 
+namespace {
+
+std::string& DefaultDriveFolder(char upper)
+{
+    static std::string defaults[26];
+    return defaults[upper - 'A'];
+}
+
+}  // namespace
+
+void SetDefaultDriveFolder(char letter, const std::string& hostFolder)
+{
+    const char upper = FoldCase(letter);
+    if (upper >= 'A' && upper <= 'Z')
+        DefaultDriveFolder(upper) = hostFolder;
+}
+
 std::string DriveFolder(char letter)
 {
     const char upper = FoldCase(letter);
+    if (upper < 'A' || upper > 'Z')
+        return {};
     const std::string variable = std::string("QMAP_DRIVE_") + upper;
     std::string root = Environment(variable.c_str());
+    if (root.empty())
+        root = DefaultDriveFolder(upper);
     if (root.empty() && upper == 'C')
         root = HomeDirectory();
     return root.empty() ? root : WithoutTrailingSlashes(root);
@@ -156,6 +179,22 @@ std::string HostEncoding(std::string_view path)
 
 char CurrentDriveLetter() { return DriveOf(CurrentDirectory()); }
 
+std::string CurrentHostDirectory() { return CurrentDirectory(); }
+
+std::string DosPathFromHost(const std::string& hostPath)
+{
+    if (hostPath.empty() || hostPath.front() != '/')
+        return hostPath;
+    const char drive = DriveOf(hostPath);
+    const std::string root = DriveFolder(drive);
+    if (root.empty() || !IsInside(hostPath, root))
+        return hostPath;
+    std::string dos = std::string(1, drive) + ":\\";
+    for (std::size_t at = root == "/" ? 1 : root.size() + 1; at < hostPath.size(); ++at)
+        dos += hostPath[at] == '/' ? '\\' : hostPath[at];
+    return dos;
+}
+
 bool SameDosName(std::string_view a, std::string_view b)
 {
     const auto same = [](char x, char y) { return FoldCase(x) == FoldCase(y); };
@@ -244,15 +283,26 @@ UINT CopyDirectory(const std::string& path, char* buffer, UINT size)
 
 }  // namespace
 
+namespace {
+
+std::string UserFolder(const char* variable, const char* underHome)
+{
+    const std::string folder = Environment(variable);
+    return folder.empty() || folder.front() != '/' ? HomeDirectory() + underHome
+                                                   : WithoutTrailingSlashes(folder);
+}
+
+}  // namespace
+
+std::string UserConfigFolder() { return UserFolder("XDG_CONFIG_HOME", "/.config"); }
+
+std::string UserDataFolder() { return UserFolder("XDG_DATA_HOME", "/.local/share"); }
+
 std::string WindowsDirectoryPath()
 {
     std::string folder = Environment("QMAP_WINDOWS_DIR");
-    if (folder.empty()) {
-        std::string config = Environment("XDG_CONFIG_HOME");
-        if (config.empty() || config.front() != '/')
-            config = HomeDirectory() + "/.config";
-        folder = config + "/quillmap/windows";
-    }
+    if (folder.empty())
+        folder = UserConfigFolder() + "/quillmap/windows";
     return WithoutTrailingSlashes(folder);
 }
 
@@ -300,8 +350,11 @@ BOOL GetDiskFreeSpace(const char* path, DWORD* sectorsPerCluster, DWORD* bytesPe
         *sectorsPerCluster = sectors;
     if (bytesPerSector != nullptr)
         *bytesPerSector = kSector;
+    unsigned long long freeBlocks = disk.f_bavail;
+    if (kernel_faults::armed && kernel_faults::state.freeDiskBytes >= 0)
+        freeBlocks = static_cast<unsigned long long>(kernel_faults::state.freeDiskBytes) / cluster;
     if (freeClusters != nullptr)
-        *freeClusters = clusters(disk.f_bavail);
+        *freeClusters = clusters(freeBlocks);
     if (totalClusters != nullptr)
         *totalClusters = clusters(disk.f_blocks);
     return TRUE;

@@ -22,6 +22,15 @@ std::string HostPathFromDos(const char* path);
 // the one whose folder holds the current directory (the deepest such folder), else C.
 std::string DriveFolder(char letter);
 char CurrentDriveLetter();
+// The folder a drive maps to when its QMAP_DRIVE_<LETTER> is not set (a program's own choice:
+// the installer maps A: to the folder it was started from).
+void SetDefaultDriveFolder(char letter, const std::string& hostFolder);
+
+// The current directory as a host path, and a host path in DOS form: the drive whose folder
+// holds it (the deepest one), a colon and the rest with backslashes ("A:\SUB"); a path on no
+// drive stays as it is.
+std::string CurrentHostDirectory();
+std::string DosPathFromHost(const std::string& hostPath);
 
 // The Windows directory (WIN.INI, private profiles): QMAP_WINDOWS_DIR, else
 // $XDG_CONFIG_HOME/quillmap/windows, else ~/.config/quillmap/windows. The system directory:
@@ -34,6 +43,11 @@ UINT GetSystemDirectory(char* buffer, UINT size);
 // The same directories as host paths, without creating them.
 std::string WindowsDirectoryPath();
 std::string SystemDirectoryPath();
+
+// The user's configuration and data folders of the desktop: $XDG_CONFIG_HOME, else ~/.config;
+// $XDG_DATA_HOME, else ~/.local/share.
+std::string UserConfigFolder();
+std::string UserDataFolder();
 
 // Creates a host folder and its missing parents; true when it exists afterwards.
 bool CreateFolders(const std::string& hostPath);

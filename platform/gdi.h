@@ -150,6 +150,9 @@ HPEN CreatePenIndirect(const LOGPEN* pen);
 HBRUSH CreateSolidBrush(COLORREF color);
 HBRUSH CreateBrushIndirect(const LOGBRUSH* brush);
 
+// System colours; a class background may be one of them + 1 in place of a brush.
+constexpr int COLOR_WINDOW = 5;
+
 constexpr int WHITE_BRUSH = 0;
 constexpr int LTGRAY_BRUSH = 1;
 constexpr int GRAY_BRUSH = 2;
@@ -365,6 +368,13 @@ HBITMAP CreateCompatibleBitmap(HDC dc, int width, int height);
 // planes 1 and bitsPerPixel 1 make a monochrome bitmap; `bits` (may be null) are rows of
 // 1-bit pixels, each row padded to a 16-bit word, 1 = white.
 HBITMAP CreateBitmap(int width, int height, UINT planes, UINT bitsPerPixel, const void* bits);
+// A program bitmap, drawn as an icon is (IconResource of window.h: rows of characters looked up
+// in a palette); characters the palette lacks are black. The table is kept by reference; false
+// when the name is taken.
+struct IconResource;
+bool RegisterBitmapResource(const char* name, const IconResource& picture);
+// A new bitmap of the program's resource (the caller deletes it); null for no such name.
+HBITMAP LoadBitmap(HINSTANCE instance, const char* name);
 // Coordinates in each context's logical units; the source is scaled to the destination.
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource,
             DWORD rop);

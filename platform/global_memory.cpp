@@ -166,6 +166,24 @@ DWORD GlobalSize(HGLOBAL handle)
     return kernel_faults::armed && kernel_faults::state.exactSizes ? block->asked : block->granted;
 }
 
+WORD GlobalHandleNumber(HGLOBAL handle)
+{
+    const Slot* block = Live(handle);
+    if (block == nullptr)
+        return 0;
+    const auto number = static_cast<std::uint32_t>(block - Table().slots.data()) + 1u;
+    return number <= 0xFFFF ? static_cast<WORD>(number) : 0;
+}
+
+HGLOBAL GlobalFromHandleNumber(WORD number)
+{
+    BlockTable& table = Table();
+    if (number == 0 || number > table.slots.size())
+        return nullptr;
+    const std::uint32_t generation = table.slots[number - 1u].generation;
+    return (generation & 1u) != 0 ? nullptr : HandleOf(number - 1u, generation);
+}
+
 HGLOBAL GlobalReAlloc(HGLOBAL handle, DWORD bytes, UINT flags)
 {
     Slot* block = Live(handle);

@@ -2,8 +2,11 @@
 // travel in a message word and a stale or foreign handle is recognised without touching it.
 #pragma once
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "platform/types.h"
 
@@ -42,6 +45,17 @@ public:
             if (pick(*object))
                 return object;
         return nullptr;
+    }
+
+    // Every live object, by ascending number.
+    std::vector<Object*> All() const
+    {
+        std::vector<std::pair<WORD, Object*>> numbered(byNumber_.begin(), byNumber_.end());
+        std::sort(numbered.begin(), numbered.end());
+        std::vector<Object*> objects;
+        for (const auto& entry : numbered)
+            objects.push_back(entry.second);
+        return objects;
     }
 
     Object* Find(WORD number) const

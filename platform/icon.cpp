@@ -55,7 +55,9 @@ HICON Keep(const std::string& key, QImage image)
     return Icons().loaded.Keep(key, std::move(object));
 }
 
-QImage FromRows(const IconResource& icon)
+}  // namespace
+
+QImage ImageFromRows(const IconResource& icon)
 {
     if (icon.width <= 0 || icon.height <= 0 || icon.width > kLargestIconSide ||
         icon.height > kLargestIconSide || icon.rows.size() != static_cast<std::size_t>(icon.height))
@@ -74,8 +76,6 @@ QImage FromRows(const IconResource& icon)
     }
     return image;
 }
-
-}  // namespace
 
 bool RegisterIconResource(const char* name, const IconResource& icon)
 {
@@ -100,7 +100,7 @@ HICON LoadIcon(HINSTANCE instance, const char* name)
     const IconResource* const* resource = state.resources.Find(name);
     if (!resource)
         return nullptr;
-    QImage image = FromRows(**resource);
+    QImage image = ImageFromRows(**resource);
     return image.isNull() ? nullptr : Keep(key, std::move(image));
 }
 

@@ -7,3 +7,8 @@
 class QImage;
 
 const QImage* IconImage(HICON icon);   // null for no icon
+
+// The picture of a character-row resource (icons and bitmaps); characters the palette lacks are
+// transparent. A null image when the table is unusable (no rows, wrong count, over 256 pixels).
+struct IconResource;
+QImage ImageFromRows(const IconResource& icon);

@@ -1,6 +1,7 @@
 // Kernel family: global memory blocks, files and paths, profiles, program start, module path, ticks.
 #pragma once
 
+#include "platform/atoms.h"          // global atoms
 #include "platform/dos_files.h"      // folders and file times of the DOS run-time
 #include "platform/dos_paths.h"      // paths, the Windows and system directories, free disk space
 #include "platform/file_replace.h"   // safe replacement of a file
@@ -31,6 +32,10 @@ DWORD GlobalSize(HGLOBAL block);                // at least the size asked for; 
 // and the block is then unchanged.
 HGLOBAL GlobalReAlloc(HGLOBAL block, DWORD bytes, UINT flags);
 DWORD GetFreeSpace(UINT flags);                 // free memory in bytes, as the status pane shows it
+// The 16-bit number of a live block, as DDE messages carry a block in one word of their long
+// parameter, and back; 0 and null for no live block.
+WORD GlobalHandleNumber(HGLOBAL block);
+HGLOBAL GlobalFromHandleNumber(WORD number);
 
 // ---- Files (byte streams; paths may be DOS-style) -----------------------------------------
 constexpr int OF_READ = 0x0000;

@@ -54,6 +54,12 @@ void FaultWriteAt(long nth, TransferFault fault)
 void DiskFullFromWrite(long nth) { Arm(state.diskFull, 0, nth); }
 void FailCloseAt(long nth) { Arm(state.close, nth, 0); }
 
+void ReportFreeDiskBytes(long long bytes)
+{
+    state.freeDiskBytes = bytes;
+    kernel_faults::armed = true;
+}
+
 void ResetKernelFaults()
 {
     state = kernel_faults::State{};

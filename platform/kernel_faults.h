@@ -29,6 +29,7 @@ struct State {
     Transfer readFault = Transfer::Normal;
     Transfer writeFault = Transfer::Normal;
     bool exactSizes = false;
+    long long freeDiskBytes = -1;   // what GetDiskFreeSpace reports; -1 for the real figure
 };
 
 extern bool armed;

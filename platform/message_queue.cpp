@@ -7,6 +7,7 @@
 #include <QEvent>
 
 #include "platform/input_mapping.h"
+#include "platform/other_task.h"
 #include "platform/window.h"
 #include "platform/window_object.h"
 #include "platform/window_timer.h"
@@ -77,6 +78,30 @@ bool FindMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool rem
     return false;
 }
 
+// Lets the tasks of the system run: their posted messages are handled before the caller's are
+// looked at. Not re-entered: a task's handler that waits for messages waits for the program's.
+void RunOtherTasks()
+{
+    static bool running = false;
+    if (running)
+        return;
+    running = true;
+    MessageQueue& queue = Queue();
+    for (auto it = queue.posted.begin(); it != queue.posted.end();) {
+        WindowObject* target = FindWindowObject(it->hwnd);
+        if (!target || !target->otherTask) {
+            ++it;
+            continue;
+        }
+        const MSG msg = *it;
+        queue.posted.erase(it);
+        Taken(msg);
+        DispatchMessage(&msg);
+        it = queue.posted.begin();   // the handler may have posted or removed messages
+    }
+    running = false;
+}
+
 void LetQtRun(QEventLoop::ProcessEventsFlags flags)
 {
     Queue().takenSinceQtRan = 0;
@@ -102,8 +127,19 @@ DWORD MessageTime()
     return static_cast<DWORD>(clock.elapsed());
 }
 
+void MarkAsOtherTask(HWND window)
+{
+    if (WindowObject* w = FindWindowObject(window))
+        w->otherTask = true;
+}
+
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (window == HWND_BROADCAST) {
+        for (HWND each : TopLevelWindows())
+            PostMessage(each, message, wParam, lParam);
+        return TRUE;
+    }
     if (window && !FindWindowObject(window))
         return FALSE;
     Queue().posted.push_back(MSG{window, message, wParam, lParam, MessageTime(), PointerPosition()});
@@ -133,8 +169,10 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax)
     if (!msg || (window && !FindWindowObject(window)))
         return -1;
     LetQtRunNowAndThen();
+    RunOtherTasks();
     while (!FindMessage(msg, window, filterMin, filterMax, true)) {
         LetQtRun(QEventLoop::WaitForMoreEvents);
+        RunOtherTasks();
         if (window && !FindWindowObject(window))
             return -1;
     }
@@ -147,9 +185,11 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
         return FALSE;
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     LetQtRunNowAndThen();
+    RunOtherTasks();
     if (FindMessage(msg, window, filterMin, filterMax, remove))
         return TRUE;
     LetQtRun(QEventLoop::AllEvents);
+    RunOtherTasks();
     return FindMessage(msg, window, filterMin, filterMax, remove) ? TRUE : FALSE;
 }
 

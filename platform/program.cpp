@@ -1,6 +1,7 @@
 // The program entry: QApplication, the command line from the arguments, the entry routine.
 #include "platform/program.h"
 
+#include <cstdlib>
 #include <string>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "platform/start_program.h"
 #include "platform/window.h"
 
 struct InstanceObject {
@@ -44,5 +46,13 @@ int RunProgram(int argc, char** argv, WinMainRoutine winMain)
             commandLine += ' ';
         commandLine += argv[i];
     }
-    return winMain ? winMain(ProgramInstance(), nullptr, commandLine.c_str(), SW_SHOWNORMAL) : 0;
+    // The show state that the starting program asked for (WinExec), for this program only.
+    int show = SW_SHOWNORMAL;
+    if (const char* asked = std::getenv(kShowVariable)) {
+        const int value = std::atoi(asked);
+        if (value >= SW_HIDE && value <= SW_RESTORE)
+            show = value;
+        unsetenv(kShowVariable);
+    }
+    return winMain ? winMain(ProgramInstance(), nullptr, commandLine.c_str(), show) : 0;
 }

@@ -16,6 +16,7 @@
 
 #include "platform/dos_paths.h"
 #include "platform/module.h"
+#include "platform/program_manager.h"
 
 namespace {
 
@@ -98,12 +99,21 @@ std::string FindProgram(const std::string& name, UINT& status)
 
 // Starts the program in a grandchild, so nobody has to wait for it; an exec failure comes back
 // through a pipe that a successful exec closes.
-UINT Spawn(const std::string& program, const std::vector<std::string>& words)
+UINT Spawn(const std::string& program, const std::vector<std::string>& words, int show)
 {
     std::vector<char*> argv;
     for (const std::string& word : words)
         argv.push_back(const_cast<char*>(word.c_str()));
     argv.push_back(nullptr);
+    // The show state travels in the environment; a program of this platform starts with it.
+    const std::string showSetting = std::string(kShowVariable) + "=" + std::to_string(show);
+    std::vector<char*> environment;
+    for (char** each = environ; *each != nullptr; ++each)
+        if (std::strncmp(*each, kShowVariable, std::strlen(kShowVariable)) != 0 ||
+            (*each)[std::strlen(kShowVariable)] != '=')
+            environment.push_back(*each);
+    environment.push_back(const_cast<char*>(showSetting.c_str()));
+    environment.push_back(nullptr);
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0)
         return kNoResources;
@@ -118,7 +128,7 @@ UINT Spawn(const std::string& program, const std::vector<std::string>& words)
         if (grandchild <= 0) {
             // The exec's failure, or the fork's: either way nothing was started.
             if (grandchild == 0)
-                execv(program.c_str(), argv.data());
+                execve(program.c_str(), argv.data(), environment.data());
             const int failure = errno;
             [[maybe_unused]] const ssize_t reported = write(report[1], &failure, sizeof failure);
             _exit(127);
@@ -150,7 +160,11 @@ UINT WinExec(const char* commandLine, int show)
     const std::vector<std::string> words = Words(commandLine);
     if (words.empty())
         return kNotFound;
+    // Program Manager is the system's own task, started inside the session.
+    for (const std::string& form : NameForms(words.front()))
+        if (SameDosName(form, "PROGMAN"))
+            return StartProgramManager() ? kStarted : kNoResources;
     UINT status = kNotFound;
     const std::string program = FindProgram(words.front(), status);
-    return program.empty() ? status : Spawn(program, words);
+    return program.empty() ? status : Spawn(program, words, show);
 }

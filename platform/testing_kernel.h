@@ -26,6 +26,9 @@ void FaultWriteAt(long nth, TransferFault fault);   // that one _lwrite
 void DiskFullFromWrite(long nth);   // from that _lwrite on, nothing more fits on the disk
 void FailCloseAt(long nth);         // that one close answers failure (the handle is released)
 
+// Disks: GetDiskFreeSpace reports this many free bytes on every disk (in whole clusters).
+void ReportFreeDiskBytes(long long bytes);
+
 void ResetKernelFaults();   // every knob off, counts and the size report back to normal
 
 }  // namespace kernel_testing

@@ -204,6 +204,10 @@ public:
         user_.seen_.push_back(Describe(modal));
         const std::size_t seenIndex = user_.seen_.size() - 1;
         std::unique_ptr<Expectation> expectation = TakeMatching(modal);
+        if (!expectation && modal.kind == ModalKind::MessageBox && user_.otherMessageBoxes_) {
+            expectation = std::make_unique<Expectation>();
+            expectation->answer = user_.otherMessageBoxes_(user_.seen_[seenIndex]);
+        }
         if (!expectation) {
             // A differing modal uses up the expectation it was shown in place of.
             const std::string why = NextDescription(user_.expected_.empty() ? "An unscripted modal was shown"
@@ -548,6 +552,12 @@ ScriptedUser& ScriptedUser::ExpectOpenFileCancel()
 ScriptedUser& ScriptedUser::ExpectSaveFileCancel()
 {
     expected_.push_back(FileExpectation(SeenKind::SaveFile, {}, true));
+    return *this;
+}
+
+ScriptedUser& ScriptedUser::AnswerOtherMessageBoxes(std::function<int(const SeenModal& box)> answer)
+{
+    otherMessageBoxes_ = std::move(answer);
     return *this;
 }
 

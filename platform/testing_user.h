@@ -87,6 +87,10 @@ public:
     ScriptedUser& ExpectOpenFileCancel();
     ScriptedUser& ExpectSaveFileCancel();
 
+    // A message box that no expectation is waiting for gets the answer this gives (a user who
+    // clicks through whatever comes); without it such a box fails the test.
+    ScriptedUser& AnswerOtherMessageBoxes(std::function<int(const SeenModal& box)> answer);
+
     // How many expectations are still waiting.
     int Pending() const;
     // Every modal shown while this user was active, in order.
@@ -99,6 +103,7 @@ private:
     std::deque<std::unique_ptr<Expectation>> expected_;
     std::vector<SeenModal> seen_;
     std::unique_ptr<Observer> observer_;
+    std::function<int(const SeenModal&)> otherMessageBoxes_;
 };
 
 // Installed by the test main: a modal shown while no scripted user is active fails the test.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/types.h"
+#include "platform/window.h"   // WindowHandleNumber
 
 class QWidget;
 
@@ -25,11 +26,6 @@ QWidget* WindowWidget(HWND window);             // null for no such window
 HWND WindowFromWidget(const QWidget* widget);   // null when the widget is no window's
 // The window a widget belongs to: its own, else the nearest one above it.
 HWND WindowOfWidget(const QWidget* widget);
-
-// The 16-bit number of a window handle, as WM_COMMAND carries a control's handle in the low
-// word of its long parameter, and back.
-WORD WindowHandleNumber(HWND window);
-HWND WindowFromHandleNumber(WORD number);
 
 // A word of the creating family's own for each window (dialogs keep their procedure here).
 void SetWindowExtra(HWND window, void* extra);

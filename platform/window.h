@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 #include "platform/types.h"
@@ -103,6 +104,19 @@ struct WNDCLASS {
 // names compare case-insensitively.
 WORD RegisterClass(const WNDCLASS* windowClass);
 
+// What WM_CREATE carries: its long parameter is a pointer token (MessagePointer) of this record,
+// whose lpCreateParams is the `param` given to CreateWindow.
+struct CREATESTRUCT {
+    void* lpCreateParams = nullptr;
+    HINSTANCE hInstance = nullptr;
+    HMENU hMenu = nullptr;
+    HWND hwndParent = nullptr;
+    int cy = 0, cx = 0, y = 0, x = 0;
+    DWORD style = 0;
+    const char* lpszName = nullptr;
+    const char* lpszClass = nullptr;
+};
+
 // A top-level window (no parent, or WS_POPUP with an owner) with `menu`, or the class menu when
 // `menu` is null. Null on failure (unknown class, WM_CREATE answered -1).
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y,
@@ -113,12 +127,30 @@ HWND CreateWindow(const char* className, const char* windowName, DWORD style, in
                   int width, int height, HWND parent, int controlId, HINSTANCE instance,
                   void* param = nullptr);
 
+// The 16-bit number of a window handle, as messages carry a window in a word (WM_COMMAND's
+// control, the DDE messages' sender), and back; 0 and null for no window.
+WORD WindowHandleNumber(HWND window);
+HWND WindowFromHandleNumber(WORD number);
+
 BOOL DestroyWindow(HWND window);
 BOOL IsWindow(HWND window);
 HWND GetParent(HWND window);
 int GetDlgCtrlID(HWND window);   // 0 for a top-level window or no window
 
+// The first top-level window of the class (case-insensitive) whose text is `windowName`; a null
+// class or name matches any. Null when none does.
+HWND FindWindow(const char* className, const char* windowName);
+
+// The window's extra bytes (cbWndExtra of its class), a word at a byte offset. GetWindowWord
+// answers 0 and SetWindowWord does nothing (answering 0) when the word lies outside them.
+WORD GetWindowWord(HWND window, int offset);
+WORD SetWindowWord(HWND window, int offset, WORD value);   // the previous value
+
+// SendMessage and PostMessage to this handle go to every top-level window.
+inline const HWND HWND_BROADCAST = reinterpret_cast<HWND>(static_cast<std::uintptr_t>(0xFFFF));
+
 LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+// To HWND_BROADCAST: answers 0.
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 // A long parameter that is a pointer (the text of WM_SETTEXT, the buffer of WM_GETTEXT, a
 // control's structure) does not fit 32 bits: this form gives the pointer a token for the time of

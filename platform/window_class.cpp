@@ -56,6 +56,7 @@ WORD RegisterClass(const WNDCLASS* windowClass)
     record->icon = windowClass->hIcon;
     record->cursor = windowClass->hCursor;
     record->background = windowClass->hbrBackground;
+    record->extraBytes = windowClass->cbWndExtra > 0 ? windowClass->cbWndExtra : 0;
     if (windowClass->lpszMenuName)
         record->menuName = windowClass->lpszMenuName;
     return AddClass(std::move(record));

@@ -120,7 +120,7 @@ void DestroyWindowsAtExit()
 
 HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style, int x, int y,
                      int width, int height, HWND parent, HMENU menu, int controlId,
-                     HINSTANCE instance)
+                     HINSTANCE instance, void* param)
 {
     WindowClass* windowClass = FindWindowClass(className);
     if (!windowClass)
@@ -145,6 +145,7 @@ HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style,
     window->controlId = (style & WS_CHILD) ? controlId : 0;
     window->instance = instance;
     window->text = windowName ? windowName : "";
+    window->words.assign(static_cast<std::size_t>(std::min(windowClass->extraBytes, 256)), 0);
     if (!BuildWidgets(*window, self, window->text.c_str())) {
         Windows().Remove(window->number, window);
         delete window;
@@ -167,7 +168,19 @@ HWND CreateAnyWindow(const char* className, const char* windowName, DWORD style,
     // Qt would show a child with its parent; a window without WS_VISIBLE stays hidden.
     window->widget->setVisible(false);
 
-    if (SendMessage(self, WM_CREATE, 0, 0) == -1) {
+    CREATESTRUCT create;
+    create.lpCreateParams = param;
+    create.hInstance = instance;
+    create.hMenu = menu;
+    create.hwndParent = parent;
+    create.cx = width;
+    create.cy = height;
+    create.x = x;
+    create.y = y;
+    create.style = style;
+    create.lpszName = window->text.c_str();
+    create.lpszClass = className;
+    if (SendMessage(self, WM_CREATE, 0, static_cast<const void*>(&create)) == -1) {
         DestroyWindow(self);
         return nullptr;
     }
@@ -212,17 +225,17 @@ bool IsSelfOrDescendant(HWND window, HWND ancestor)
 }
 
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y,
-                  int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void*)
+                  int width, int height, HWND parent, HMENU menu, HINSTANCE instance, void* param)
 {
     return CreateAnyWindow(className, windowName, style, x, y, width, height, parent, menu, 0,
-                           instance);
+                           instance, param);
 }
 
 HWND CreateWindow(const char* className, const char* windowName, DWORD style, int x, int y,
-                  int width, int height, HWND parent, int controlId, HINSTANCE instance, void*)
+                  int width, int height, HWND parent, int controlId, HINSTANCE instance, void* param)
 {
     return CreateAnyWindow(className, windowName, style, x, y, width, height, parent, nullptr,
-                           controlId, instance);
+                           controlId, instance, param);
 }
 
 BOOL DestroyWindow(HWND window)
@@ -286,8 +299,22 @@ int GetDlgCtrlID(HWND window)
     return w ? w->controlId : 0;
 }
 
+std::vector<HWND> TopLevelWindows()
+{
+    std::vector<HWND> windows;
+    for (WindowObject* w : Windows().All())
+        if (!(w->style & WS_CHILD) && !w->destroying)
+            windows.push_back(w);
+    return windows;
+}
+
 LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
+    if (window == HWND_BROADCAST) {
+        for (HWND each : TopLevelWindows())
+            SendMessage(each, message, wParam, lParam);
+        return 0;
+    }
     WindowObject* w = FindWindowObject(window);
     if (!w || !w->proc)
         return 0;

@@ -24,6 +24,7 @@ struct WindowClass {
     HBRUSH background = nullptr;
     std::string menuName;
     WidgetFactory factory = nullptr;   // null: the window is a surface the program paints
+    int extraBytes = 0;                // cbWndExtra
 };
 
 struct WindowObject {
@@ -38,6 +39,8 @@ struct WindowObject {
     HINSTANCE instance = nullptr;
     std::string text;
     void* extra = nullptr;
+    std::vector<BYTE> words;      // the class's window extra bytes (GetWindowWord)
+    bool otherTask = false;       // belongs to a task of the system's own (see other_task.h)
 
     QWidget* widget = nullptr;    // the outermost widget: the frame of a top-level window
     QWidget* client = nullptr;    // the client area; child windows' widgets live in it
@@ -64,6 +67,9 @@ WindowObject* FindWindowObject(HWND window);
 // when it differs from what the program was last told, WM_SIZE goes out, sent or posted.
 enum class SizeReport { Send, Post };
 void ClientSizeChanged(WindowObject& window, SizeReport report, WPARAM kind = 0);
+
+// Every live top-level window, by handle number.
+std::vector<HWND> TopLevelWindows();
 
 // The window and all its descendants, parents before children.
 std::vector<HWND> WindowTree(HWND window);
