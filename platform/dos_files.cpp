@@ -112,3 +112,14 @@ unsigned _dos_setftime(HFILE file, unsigned date, unsigned time)
     const timespec times[2] = {{0, UTIME_OMIT}, {when, 0}};
     return futimens(descriptor, times) == 0 ? 0 : static_cast<unsigned>(errno);
 }
+
+unsigned CopyFileMode(HFILE source, HFILE target)
+{
+    const int from = kernel_files::Descriptor(source), to = kernel_files::Descriptor(target);
+    struct stat info {};
+    if (from < 0 || to < 0)
+        return EBADF;
+    if (fstat(from, &info) != 0 || fchmod(to, info.st_mode & 07777) != 0)
+        return static_cast<unsigned>(errno);
+    return 0;
+}

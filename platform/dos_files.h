@@ -21,3 +21,6 @@ int _access(const char* path, int mode);
 // 0 on success, an error number otherwise.
 unsigned _dos_getftime(HFILE file, unsigned* date, unsigned* time);
 unsigned _dos_setftime(HFILE file, unsigned date, unsigned time);
+// Not in the DOS set: gives `target` the host permission bits of `source`, so that a copied
+// program stays a program. 0 on success, an error number otherwise.
+unsigned CopyFileMode(HFILE source, HFILE target);

@@ -95,7 +95,9 @@ void OpenNext(HWND mainWindow)
     if (state.targetFile == HFILE_ERROR) {
         NextEntry();
         Report(mainWindow, kCannotCreateFile, state.targetPath);
+        return;
     }
+    CopyFileMode(state.sourceFile, state.targetFile);
 }
 
 void CopyChunk(HWND mainWindow)
