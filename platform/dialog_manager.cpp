@@ -11,6 +11,7 @@
 #include "platform/dialog_controls.h"
 #include "platform/dialog_manager.h"
 #include "platform/dialog_template.h"
+#include "platform/gdi_state.h"
 #include "platform/kernel.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
@@ -68,9 +69,9 @@ private:
 // The dialog font: the template's face and size with DS_SETFONT, else the system font's stand-in.
 QFont DialogFont(const DialogTemplate& dialog)
 {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font(InstalledFace("", VARIABLE_PITCH | FF_SWISS));
     if ((dialog.style & DS_SETFONT) && !dialog.fontFace.empty() && dialog.pointSize > 0) {
-        font = QFont(QString::fromLatin1(dialog.fontFace.c_str()));
+        font = QFont(InstalledFace(dialog.fontFace, VARIABLE_PITCH | FF_SWISS));
         font.setPixelSize((dialog.pointSize * 96 + 36) / 72);
     } else {
         font.setPixelSize(13);

@@ -1,5 +1,5 @@
-// Fonts: LOGFONT descriptions resolved to Qt fonts through fontconfig, the stock fonts as raster
-// stand-ins of fixed pixel size, and the metrics the text calls report.
+// Fonts: LOGFONT descriptions resolved to Qt fonts in the installed faces, the stock fonts as
+// raster stand-ins of fixed pixel size, and the metrics the text calls report.
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -40,16 +40,54 @@ std::string FaceOf(const LOGFONT& font)
     return std::string(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName));
 }
 
-// The generic family for a font without a face (or a raster stand-in): an empty face would
-// resolve to an arbitrary font.
-QString GenericFamily(BYTE pitchAndFamily)
+// The faces the program installs (fonts-liberation2) have the metrics of the well-known faces
+// and stand in for them by name. fontconfig's own choice for a generic family or a missing face
+// depends on the machine (a damaged font cache makes "serif" a fixed-pitch face), so no font is
+// left to it.
+constexpr const char* kSans = "Liberation Sans";
+constexpr const char* kSerif = "Liberation Serif";
+constexpr const char* kMono = "Liberation Mono";
+
+struct FaceRow {
+    const char* face;
+    const char* standIn;
+};
+constexpr FaceRow kFaces[] = {
+    {"Arial",           kSans},  {"Arial Narrow",   kSans},  {"Helvetica",      kSans},
+    {"Helv",            kSans},  {"MS Sans Serif",  kSans},  {"System",         kSans},
+    {"Swiss",           kSans},  {"Sans Serif",     kSans},
+    {"Times New Roman", kSerif}, {"Times",          kSerif}, {"Tms Rmn",        kSerif},
+    {"MS Serif",        kSerif}, {"Roman",          kSerif}, {"Serif",          kSerif},
+    {"Courier New",     kMono},  {"Courier",        kMono},  {"Fixedsys",       kMono},
+    {"Terminal",        kMono},  {"Modern",         kMono},  {"Lucida Console", kMono},
+    {"Monospace",       kMono},
+};
+
+// The stand-in for a font's family bits: fixed pitch or modern, roman, else swiss.
+const char* FamilyStandIn(BYTE pitchAndFamily)
 {
     if ((pitchAndFamily & 0x03) == FIXED_PITCH || (pitchAndFamily & 0xF0) == FF_MODERN)
-        return QStringLiteral("Monospace");
+        return kMono;
     if ((pitchAndFamily & 0xF0) == FF_ROMAN)
-        return QStringLiteral("Serif");
-    return QStringLiteral("Sans Serif");
+        return kSerif;
+    return kSans;
 }
+
+}   // namespace
+
+QString InstalledFace(const std::string& face, BYTE pitchAndFamily)
+{
+    const QString name = QString::fromLatin1(face.c_str());
+    for (const FaceRow& row : kFaces)
+        if (name.compare(QLatin1String(row.face), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(row.standIn);
+    // Another face is used where the machine has it, and only then.
+    if (!name.isEmpty() && QFontInfo(QFont(name)).family().compare(name, Qt::CaseInsensitive) == 0)
+        return name;
+    return QString::fromLatin1(FamilyStandIn(pitchAndFamily));
+}
+
+namespace {
 
 // The largest pixel size whose ascent + descent fits in `cell` pixels.
 int PixelSizeForCell(QFont font, int cell)
@@ -72,11 +110,8 @@ std::shared_ptr<const ResolvedFont> Resolve(const LOGFONT& description, bool sta
                                             double scaleY)
 {
     QFont font;
-    const std::string face = FaceOf(description);
-    if (standIn || face.empty())
-        font.setFamily(GenericFamily(description.lfPitchAndFamily));
-    else
-        font.setFamily(QString::fromLatin1(face.c_str()));
+    // A raster stand-in is drawn in the face of its family, whatever its name.
+    font.setFamily(InstalledFace(standIn ? std::string() : FaceOf(description), description.lfPitchAndFamily));
     font.setWeight(static_cast<QFont::Weight>(std::clamp<int>(description.lfWeight ? description.lfWeight : FW_NORMAL, 1, 1000)));
     font.setItalic(description.lfItalic != 0);
     font.setUnderline(description.lfUnderline != 0);

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/gdi.h"
@@ -41,6 +42,8 @@ struct BrushData final : BrushObject {
 };
 
 struct ResolvedFont;   // the Qt font and metrics of a font at one device scale (fonts.cpp)
+// The installed family that draws a LOGFONT face name (empty: by the family bits).
+QString InstalledFace(const std::string& face, BYTE pitchAndFamily);
 
 struct FontData final : FontObject {
     FontData();

@@ -157,9 +157,31 @@ TEST(Text, NamedFacesResolveToMetricCompatibleStandIns)
     char face[32];
     EXPECT_EQ(GetTextFace(canvas.dc(), sizeof face, face), 5);
     EXPECT_STREQ(face, "Arial");
-    // Liberation Sans has the widths of the face it stands in for: "Hello" at 100 px is 228 wide.
-    WithFont large(canvas.dc(), MakeFont(-100, "Arial"));
-    EXPECT_NEAR(LOWORD(GetTextExtent(canvas.dc(), "Hello", 5)), 228, 3);
+}
+
+TEST(Text, FacesAndFamiliesDrawInTheInstalledStandIns)
+{
+    // The stand-ins have the widths of the faces they stand in for: "Hello" at 100 px is 228
+    // pixels wide in the sans face, 222 in the serif one and 300 in the fixed-pitch one.
+    constexpr int kSans = 228, kSerif = 222, kMono = 300;
+    struct Case {
+        const char* face;
+        BYTE pitchAndFamily;
+        int width;
+    };
+    constexpr Case kCases[] = {
+        {"Arial", 0, kSans},           {"Times New Roman", 0, kSerif},  {"Courier New", 0, kMono},
+        {"helvetica", FF_ROMAN, kSans}, {"Tms Rmn", 0, kSerif},         {"Courier", VARIABLE_PITCH, kMono},
+        {"", FF_SWISS, kSans},         {"", FF_ROMAN, kSerif},          {"", FF_MODERN, kMono},
+        {"", FIXED_PITCH | FF_ROMAN, kMono}, {"", FF_DONTCARE, kSans},  {"", FF_DECORATIVE, kSans},
+        // A face the machine lacks is drawn by its family, not by fontconfig's nearest guess.
+        {"No Such Face", VARIABLE_PITCH | FF_ROMAN, kSerif}, {"No Such Face", FIXED_PITCH, kMono},
+    };
+    Canvas canvas(10, 10);
+    for (const Case& c : kCases) {
+        WithFont font(canvas.dc(), MakeFont(-100, c.face, 0, c.pitchAndFamily));
+        EXPECT_NEAR(LOWORD(GetTextExtent(canvas.dc(), "Hello", 5)), c.width, 2) << c.face << " " << int(c.pitchAndFamily);
+    }
 }
 
 TEST(Text, OpaqueBackgroundCoversTheTextBox)
