@@ -23,6 +23,11 @@ int FigureTable::PopEditGroup()
 void FigureTable::RecordCreation(Element& element)
 {
     PushEditGroup();
+    RecordCreationInCurrentGroup(element);
+}
+
+void FigureTable::RecordCreationInCurrentGroup(Element& element)
+{
     if (!editGroups_.current)
         return;   // no group at all: the creation cannot be undone
     // Undoing the creation restores these flags, which erase the element.

@@ -9,10 +9,6 @@ void Element::GetOrigin(double& x, double& y) const
     y = origin.GetY();
 }
 
-// The clipboard form is written and read by the clipboard exchange, which replaces these.
-int Element::PutToBuffer(BYTE*&) { return 0; }
-int Element::GetFromBuffer(const BYTE*&, double, double) { return 0; }
-
 void Element::Draw(FigureTable&, const Placement&, DrawMode) {}
 int Element::Rotate(FigureTable&, double, double, double) { return 1; }
 int Element::Scale(FigureTable&, double, double, double) { return 1; }

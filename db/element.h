@@ -24,8 +24,11 @@ public:
 
     // Slots 0 and 1 (WriteRecord, ReadRecord) come from StoredRecord.
     virtual void GetOrigin(double& x, double& y) const;                              // 2
+    // The clipboard form: PutToBuffer writes the record at the cursor and moves it past;
+    // GetFromBuffer reads the record from the open record reader (the clipboard block) and
+    // moves the element's positions by (dx, dy). Both in file/element_buffers.cpp.
     virtual int PutToBuffer(BYTE*& cursor);                                          // 3
-    virtual int GetFromBuffer(const BYTE*& cursor, double dx, double dy);            // 4
+    virtual int GetFromBuffer(double dx, double dy);                                 // 4
     virtual void Draw(FigureTable& table, const Placement& placement, DrawMode mode); // 5
     // Slots 6 to 8 record every old value in the current edit group before changing it; 0 when
     // a change record could not be had (the changes made so far stay, each with its record).

@@ -152,7 +152,10 @@ public:
     int PopEditGroup();
     int HasUndo() const { return editGroups_.current ? 1 : 0; }
     EditGroup* CurrentEditGroup() const { return editGroups_.current; }
+    // Records the creation of the element for undo, as a group of its own.
     void RecordCreation(Element& element);
+    // The same in the current group (several creations undone as one step); nothing without one.
+    void RecordCreationInCurrentGroup(Element& element);
     int UndoLastGroup();
 
     double reservedReals[4] = {0, 0, 0, 0};

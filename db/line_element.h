@@ -27,6 +27,7 @@ public:
     int SetLineWidth(FigureTable& table, double value) override;
     int Undo(ChangeRecord& change) override;
     DWORD BufferSize() const override { return kBufferSize; }
+    int GetFromBuffer(double dx, double dy) override;   // moves the end point too
     int WriteRecord() override;   // the file form: file/element_records.cpp
     int ReadRecord() override;
 

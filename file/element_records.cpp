@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 #include "db/arc_element.h"
 #include "db/circle_element.h"
@@ -221,14 +222,21 @@ bool GetRecordValues(const StoredRecord& record, RecordValues& values)
 
 namespace {
 
-// A blank element of Kind in the arena, read by Kind's own ReadRecord (called directly: the
-// caller's switch has settled the kind).
-template <typename Kind, typename... Blank>
-Element* ReadNew(bool& read, Blank... blank)
+// A blank element of the kind of `typeCode` in the arena, handed to `use` under its own type;
+// null when the arena has no room or the code is no element kind.
+template <typename Use>
+Element* WithBlankElement(std::int16_t typeCode, Use use)
 {
-    auto* element = new Kind(blank...);
-    read = element && element->Kind::ReadRecord() != 0;
-    return element;
+    switch (typeCode) {
+    case TypeCode::kLine: return use(new LineElement(typeCode, 0, 0, 0, 0, 0, 0, 0, 0));
+    case TypeCode::kArc: return use(new ArcElement(typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0));
+    case TypeCode::kInsert: return use(new InsertElement(typeCode, 0, 0, 0, 0, nullptr, 0, 0));
+    case TypeCode::kCircle: return use(new CircleElement(typeCode, 0, 0, 0, 0, 0, 0, 0));
+    case TypeCode::kPoint: return use(new PointElement(typeCode, 0, 0, 0, 0, 0, 0));
+    case TypeCode::kText:
+        return use(new TextElement(typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr));
+    default: return nullptr;
+    }
 }
 
 }  // namespace
@@ -236,17 +244,17 @@ Element* ReadNew(bool& read, Blank... blank)
 Element* ReadNewElement(std::int16_t typeCode, bool& read)
 {
     read = false;
-    switch (typeCode) {
-    case TypeCode::kLine: return ReadNew<LineElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kArc: return ReadNew<ArcElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kInsert:
-        return ReadNew<InsertElement>(read, typeCode, 0, 0, 0, 0, nullptr, 0, 0);
-    case TypeCode::kCircle: return ReadNew<CircleElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kPoint: return ReadNew<PointElement>(read, typeCode, 0, 0, 0, 0, 0, 0);
-    case TypeCode::kText:
-        return ReadNew<TextElement>(read, typeCode, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr);
-    default: return nullptr;
-    }
+    return WithBlankElement(typeCode, [&read](auto* element) -> Element* {
+        // Called directly, not through the slot: the switch has settled the kind.
+        using Kind = std::remove_pointer_t<decltype(element)>;
+        read = element && element->Kind::ReadRecord() != 0;
+        return element;
+    });
+}
+
+Element* NewBlankElement(std::int16_t typeCode)
+{
+    return WithBlankElement(typeCode, [](auto* element) -> Element* { return element; });
 }
 
 int LineElement::WriteRecord() { return WriteElement(*this); }

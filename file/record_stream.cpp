@@ -52,7 +52,13 @@ bool RecordReader::Fill(std::size_t count)
     while (end_ < count && left_ > 0 && !readFailed_) {
         const std::size_t room = sizeof(buffer_) - end_;
         const auto want = static_cast<UINT>(std::min<long>(left_, std::min(room, kChunkSize)));
-        const UINT got = _lread(file_, buffer_ + end_, want);
+        UINT got = want;
+        if (memory_) {
+            std::memcpy(buffer_ + end_, memory_, want);
+            memory_ += want;
+        } else {
+            got = _lread(file_, buffer_ + end_, want);
+        }
         if (got != want)
             readFailed_ = true;
         end_ += std::min<UINT>(got, want);

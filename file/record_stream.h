@@ -39,6 +39,8 @@ public:
 
     // `size` is the file's length, learnt before reading; the reader stops there.
     RecordReader(HFILE file, long size) : file_(file), left_(size) {}
+    // Reads the `size` bytes at `memory` instead of a file (a clipboard block), never past them.
+    RecordReader(const BYTE* memory, long size) : file_(HFILE_ERROR), memory_(memory), left_(size) {}
 
     // The next `count` bytes, contiguous, or null when the file ends (or a read fails) first.
     // Inline: the reader asks for every type code and every record.
@@ -62,6 +64,7 @@ private:
 
     static BYTE buffer_[];      // one file is open at a time
     HFILE file_;
+    const BYTE* memory_ = nullptr;   // the rest of the memory read instead of a file
     long left_;                 // bytes of the file not yet read
     std::size_t begin_ = 0;     // next byte of the buffer
     std::size_t end_ = 0;       // end of the bytes in the buffer

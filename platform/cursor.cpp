@@ -187,19 +187,20 @@ int ShowCursor(BOOL show)
     return state.displayCount;
 }
 
+// The real pointer, wherever it is: the last pointer event a window saw is stale as soon as the
+// pointer leaves its client area (for the menu bar, say, or another program).
 BOOL GetCursorPos(POINT* point)
 {
     if (!point)
         return FALSE;
-    *point = PointerPosition();
+    const QPoint at = QCursor::pos();
+    *point = POINT{at.x(), at.y()};
     return TRUE;
 }
 
 BOOL SetCursorPos(int x, int y)
 {
-    // Without a real pointer (offscreen) Qt may not move anything: the layer's own position is
-    // what GetCursorPos reports.
-    NotePointerPosition(QPoint(x, y));
+    NotePointerPosition(QPoint(x, y));   // the position the next messages carry
     QCursor::setPos(x, y);
     return TRUE;
 }

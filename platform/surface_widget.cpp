@@ -56,10 +56,16 @@ protected:
 
     void mouseMoveEvent(QMouseEvent* event) override
     {
-        NotePointerPosition(event->globalPosition().toPoint());
+        const QPoint global = event->globalPosition().toPoint();
+        NotePointerPosition(global);
         if (!Accepts())
             return;
         ShowClassCursor(self_);
+        // A report of the place last reported (a moved pointer's echo from the window system)
+        // is no move.
+        if (global == lastMove_)
+            return;
+        lastMove_ = global;
         PostPointer(WM_MOUSEMOVE, *event);
     }
 
@@ -88,6 +94,7 @@ private:
     void PostButton(const QMouseEvent& event, ButtonPhase phase)
     {
         NotePointerPosition(event.globalPosition().toPoint());
+        lastMove_ = event.globalPosition().toPoint();   // where the pointer is known to be
         if (!Accepts())
             return;
         for (const ButtonRow& row : kButtonMessages)
@@ -117,6 +124,7 @@ private:
     }
 
     HWND self_;
+    QPoint lastMove_{-1, -1};
 };
 
 QImage NewSurface(QSize size)

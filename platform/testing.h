@@ -2,6 +2,7 @@
 // trace, the window's pixels and input synthesis through the same path that Qt input takes.
 #pragma once
 
+#include "platform/testing_clipboard.h"
 #include "platform/testing_help.h"
 #include "platform/testing_input.h"
 #include "platform/testing_kernel.h"

@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
@@ -92,10 +93,20 @@ void UserMovesPointer(HWND window, POINT at)
     const PointerTarget target = TargetAt(window, at);
     if (!target.widget)
         return;
-    // QTest moves a pointer without buttons through QCursor, which offscreen does not follow.
-    QMouseEvent move(QEvent::MouseMove, target.local, target.widget->mapToGlobal(target.local),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    // The widget under the pointer hears of the move, and the pointer itself moves there
+    // (GetCursorPos reads it); the window system's echo of that move comes at once and is no
+    // second move.
+    const QPoint global = target.widget->mapToGlobal(target.local);
+    QMouseEvent move(QEvent::MouseMove, target.local, global, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(target.widget, &move);
+    QCursor::setPos(global);
+    QCoreApplication::processEvents();
+}
+
+void UserMovesPointerAway(POINT screen)
+{
+    QCursor::setPos(screen.x, screen.y);
+    QCoreApplication::processEvents();
 }
 
 void UserClicks(HWND window, POINT at, PointerButton button, unsigned modifiers)

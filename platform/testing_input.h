@@ -14,6 +14,9 @@ enum KeyModifiers : unsigned { NoKeys = 0, ShiftKey = 1, ControlKey = 2, AltKey 
 
 // Pointer input on the window's client area, at client pixels.
 void UserMovesPointer(HWND window, POINT at);
+// The pointer goes to a screen point outside every client area (a menu bar, another program's
+// window): no window of ours hears of it.
+void UserMovesPointerAway(POINT screen);
 void UserClicks(HWND window, POINT at, PointerButton button = PointerButton::Left,
                 unsigned modifiers = NoKeys);
 

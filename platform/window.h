@@ -453,3 +453,23 @@ WORD CursorHandleNumber(HCURSOR cursor);
 HCURSOR CursorFromHandleNumber(WORD number);
 WORD IconHandleNumber(HICON icon);
 HICON IconFromHandleNumber(WORD number);
+
+// ---- Clipboard -----------------------------------------------------------------------------
+// The desktop's clipboard. Formats registered by name carry bytes from a global block; CF_BITMAP
+// carries a picture that other programs paste. A registered format's number comes from its name
+// alone, so every running program gets the same number for the same name.
+constexpr UINT CF_BITMAP = 2;
+UINT RegisterClipboardFormat(const char* name);   // 0xC000..0xFFFF; 0 for an empty name
+// One window at a time has the clipboard open; FALSE while another has it.
+BOOL OpenClipboard(HWND owner);
+BOOL CloseClipboard();                        // publishes what was set while it was open
+BOOL EmptyClipboard();                        // only while open: drops every format
+// Only while open. The clipboard takes the block or bitmap (the caller no longer frees or uses
+// it) and answers it back; null when the clipboard is not open, the format is unknown or the
+// block cannot be read (the caller still owns it then).
+HGLOBAL SetClipboardData(UINT format, HGLOBAL data);
+HBITMAP SetClipboardData(UINT format, HBITMAP bitmap);
+// Only while open: a block holding the format's bytes, owned by the clipboard until it is
+// closed; null when the clipboard lacks the format.
+HGLOBAL GetClipboardData(UINT format);
+BOOL IsClipboardFormatAvailable(UINT format);

@@ -37,6 +37,24 @@ TEST_F(PointEntry, AKeyWithThePointerOutsideOnlyCentresIt)
     EXPECT_STREQ(PromptLine(1), "Select first end point of line") << "Enter clicked nothing";
 }
 
+TEST_F(PointEntry, KeysStartFromTheRealPointerNotTheLastMoveTheWindowSaw)
+{
+    RECT client;
+    GetClientRect(window_, &client);
+    const POINT centre = OnScreen(POINT{client.right / 2, client.bottom / 2});
+    Choose(Command::Line);
+    for (WORD key : {WORD(VK_RETURN), WORD(VK_DOWN)}) {
+        MoveTo(kP1);
+        UserMovesPointerAway(OnScreen(POINT{kP1.x, -5}));   // onto the menu bar
+        PressKey(key);
+        EXPECT_EQ(PointerOnScreen().x, centre.x);
+        EXPECT_EQ(PointerOnScreen().y, centre.y);
+        EXPECT_STREQ(PromptLine(1), "Select first end point of line") << "no point was taken";
+    }
+    PressKey(VK_RETURN);   // from the centre now
+    EXPECT_STREQ(PromptLine(1), "Select second point");
+}
+
 TEST_F(PointEntry, ArrowStepsThatWouldLeaveTheClientAreaAreIgnored)
 {
     RECT client;

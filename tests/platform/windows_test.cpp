@@ -181,12 +181,20 @@ TEST(Windows, PointerInputArrivesAtClientPixels)
     EXPECT_EQ(ReceivedOf(WM_RBUTTONDOWN)[0].wParam, MK_RBUTTON | MK_SHIFT);
     EXPECT_EQ(ReceivedOf(WM_RBUTTONDOWN)[0].lParam, MAKELPARAM(5, 6));
 
-    // The pointer position follows real moves.
+    // The pointer position is the real pointer's, also where no window of ours sees it.
     POINT screen;
     GetCursorPos(&screen);
     ScreenToClient(window, &screen);
-    EXPECT_EQ(screen.x, 5);
-    EXPECT_EQ(screen.y, 6);
+    EXPECT_EQ(screen.x, 12);
+    EXPECT_EQ(screen.y, 34);
+    POINT away{-40, -30};
+    ClientToScreen(window, &away);
+    UserMovesPointerAway(away);
+    PumpMessages();
+    EXPECT_EQ(ReceivedOf(WM_MOUSEMOVE).size(), 1u);
+    GetCursorPos(&screen);
+    EXPECT_EQ(screen.x, away.x);
+    EXPECT_EQ(screen.y, away.y);
 }
 
 TEST(Windows, InputToADisabledWindowIsDropped)
