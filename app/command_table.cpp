@@ -6,6 +6,7 @@
 #include "file/file_commands.h"
 #include "geom/view_commands.h"
 #include "res/qmap_commands.h"
+#include "settings/symbol_commands.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ constexpr DispatchRow kCommandTable[] = {
     {Circle,           CircleCommand},
     {Point,            PointCommand},
     {Text,             TextCommand},
+    {SymbolLibraries,  InsertSymbol},
     {ZoomWindow,       ZoomWindowCommand},
     {ZoomExtents,      ZoomExtentsCommand},
     {ZoomPrevious,     ZoomPreviousCommand},

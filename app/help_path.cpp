@@ -1,4 +1,4 @@
-// Where the help file lies: "qmap.hlp" in the program's own folder.
+// Where the program's files lie: its folder and the help file in it.
 #include "app/help_path.h"
 
 #include <cstring>
@@ -6,6 +6,7 @@
 namespace {
 
 char helpFilePath[kHelpPathSize] = {};
+char programFolder[kHelpPathSize] = {};
 
 // The length of the name with its terminator and some room, as the check has always been made.
 constexpr std::size_t kNameRoom = 13;
@@ -22,7 +23,10 @@ void MakeHelpFilePath(const char* programPath)
             folderLength = i + 1;
     std::memcpy(helpFilePath, programPath, folderLength);
     helpFilePath[folderLength] = '\0';
+    std::memcpy(programFolder, helpFilePath, folderLength + 1);
     std::strcat(helpFilePath, folderLength + kNameRoom < kHelpPathSize ? "qmap.hlp" : "?");
 }
 
 const char* HelpFilePath() { return helpFilePath; }
+
+const char* ProgramFolder() { return programFolder; }

@@ -1,5 +1,8 @@
-// Where the help file lies: "qmap.hlp" in the program's own folder.
+// Where the program's files lie: its own folder, the help file "qmap.hlp" in it (the symbol
+// files there are found through ProgramFolder of the shell services).
 #pragma once
+
+#include "app/shell_services.h"   // ProgramFolder
 
 constexpr int kHelpPathSize = 256;   // characters, terminator included
 

@@ -2,20 +2,11 @@
 // element snap or from typed coordinates, the exact point in drawing units.
 #pragma once
 
+#include "app/shell_services.h"
 #include "geom/world_point.h"
 #include "platform/types.h"
 
-struct PickedPoint {
-    POINT logical;
-    bool exact = false;
-    WorldPoint exactPoint;
+// PickedPoint and ClickedPoint: in the shell services.
 
-    // The exact point when there is one, else the logical point in drawing units.
-    WorldPoint Drawing() const;
-};
-
-// A click at the packed client point, pulled onto an element's snap point when element snap
-// is on and one is found near it.
-PickedPoint ClickedPoint(HWND window, LPARAM packedPoint);
 // Typed coordinates are taken exactly and never snapped.
 PickedPoint TypedPoint(WorldPoint typed);

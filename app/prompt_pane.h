@@ -1,6 +1,7 @@
 // The prompt pane along the bottom of the frame: three lines of guidance for the running command.
 #pragma once
 
+#include "app/shell_services.h"
 #include "platform/types.h"
 
 constexpr int PromptLineCount = 3;
@@ -24,5 +25,4 @@ void SetPromptLine(int n, const char* text);
 const char* PromptLine(int n);
 
 void DrawPromptPane();
-// Empties the three lines and repaints the pane.
-void ClearPrompt();
+// ClearPrompt: in the shell services.

@@ -12,6 +12,9 @@
 
 HINSTANCE QmapInstance();
 HWND MainWindow();
+// The folder of the program file, with its trailing separator: the help and symbol files lie
+// there. Empty before start-up.
+const char* ProgramFolder();
 
 // The hourglass around long operations (repaint, undo, loading and saving). Shows it and
 // remembers the cursor it replaced; raises the pointer display count so the hourglass shows
@@ -23,6 +26,8 @@ void RestoreCursor();
 // The prompt of a command that waits for a point: sets line 1 to what it wants and lines 2
 // and 3 to the standard mouse and keyboard lines, and repaints the prompt pane.
 void ShowPointPrompt(const char* want);
+// Empties the three prompt lines and repaints the prompt pane.
+void ClearPrompt();
 
 // ---- Interaction modes ----
 // Events a mode receives besides WM_MOUSEMOVE, WM_LBUTTONDOWN and WM_RBUTTONDOWN.
@@ -37,6 +42,30 @@ using ModeHandler = LRESULT (*)(HWND window, UINT event, WPARAM wParam, LPARAM l
 // A command installs its handler after setting the prompt lines and repainting the prompt
 // pane; a new one simply replaces the old.
 void SetCurrentMode(ModeHandler handler);
+
+// ---- Points ----
+// A point picked for a command: where it stands in logical units and, when it came from an
+// element snap or from typed coordinates, the exact point in drawing units.
+struct PickedPoint {
+    POINT logical;
+    bool exact = false;
+    WorldPoint exactPoint;
+
+    // The exact point when there is one, else the logical point in drawing units.
+    WorldPoint Drawing() const;
+};
+
+// A click at the packed client point, pulled onto an element's snap point when element snap
+// is on and one is found near it.
+PickedPoint ClickedPoint(HWND window, LPARAM packedPoint);
+
+// The "Coordinate Input" box, opened by the right button or F2. Its answers are its button
+// numbers: Ok sets point to the typed coordinates; Cancel (also when the box cannot be shown)
+// and End leave it alone. The box opens with both fields at 0 in the current number format, and
+// OK closes it only when both fields hold numbers. When the running interaction was cancelled
+// while the box was open (the window was resized), the answer is End whatever the user pressed.
+enum class CoordinateAnswer : int { Ok = 1, Cancel = 2, End = 103 };
+CoordinateAnswer CoordinateBox(HWND owner, WorldPoint& point);
 
 // ---- The two-point picker ----
 enum class BandShape { Line, Rectangle };

@@ -3,17 +3,11 @@
 #include "res/qmap_dialogs.h"
 
 #include "platform/window.h"
+#include "res/dialog_styles.h"
 
 namespace {
 
-constexpr DWORD kModalBox = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
-constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
-constexpr DWORD kText = kChild | SS_LEFT;
-constexpr DWORD kCentredText = kChild | SS_CENTER;
-constexpr DWORD kEdit = kChild | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL;
-constexpr DWORD kButton = kChild | WS_TABSTOP | BS_PUSHBUTTON;
-constexpr DWORD kDefaultButton = kChild | WS_TABSTOP | BS_DEFPUSHBUTTON;
-constexpr DWORD kRadio = kChild | BS_RADIOBUTTON;
+using namespace dialog_styles;
 
 // The coordinate box of point entry; positions and sizes in dialog units.
 constexpr DialogItem kLocationItems[] = {

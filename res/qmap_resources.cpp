@@ -7,6 +7,7 @@
 #include "res/qmap_dialogs.h"
 #include "res/qmap_icon.h"
 #include "res/qmap_menu.h"
+#include "res/symbol_libraries.h"
 
 void RegisterQmapResources(HINSTANCE instance)
 {
@@ -18,4 +19,5 @@ void RegisterQmapResources(HINSTANCE instance)
     RegisterIconResource(kProgramIconName, ProgramIcon());
     for (const DialogResource& dialog : QmapDialogs())
         RegisterDialogResource(dialog);
+    RegisterSymbolLibraryResources();
 }

@@ -240,6 +240,8 @@ TEST_F(FileCommands, OnlyEditingAndDrawingCommandsMarkTheDrawing)
     for (WORD command : kMarking) {
         if (command == Command::Change)   // cancelled at its property list
             user_.ExpectDialog("EditTypeDlg").Click(IDCANCEL);
+        if (command == Command::SymbolLibraries)
+            user_.ExpectDialog("SYMBOL").Click(IDCANCEL);
         Choose(command);
         EXPECT_TRUE(DrawingModified()) << command;
         ExpectSaveQuestion(user_, IDNO);

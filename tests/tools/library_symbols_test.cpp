@@ -127,7 +127,8 @@ TEST(LibrarySymbols, FaultyDescriptionsAreRefusedNamingTheLine)
         std::ofstream(description) << c.text;
         const std::string err = (folder / "stderr").string();
         const std::string command = kBuild + "/tools/qmap-symbols " + folder.string() + " " +
-                                    description.string() + " 2>" + err;
+                                    (folder / "icons.cpp").string() + " " + description.string() +
+                                    " 2>" + err;
         const int status = std::system(command.c_str());
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << c.text;
         std::ifstream in(err);

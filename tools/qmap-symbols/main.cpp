@@ -1,8 +1,10 @@
-// qmap-symbols OUTDIR DESCRIPTION...: makes the symbol files of the libraries from their
-// descriptions. Each description STEM.txt becomes OUTDIR/STEM.SYM, a drawing whose "MAIN" holds
-// the symbol in drawing units of inches with its lower-left corner or its centre at the origin,
-// as the description places it. A description whose shapes do not fill its declared size is
-// refused, so that a symbol is always the size its name says.
+// qmap-symbols OUTDIR ICONS.cpp DESCRIPTION...: makes the symbol files of the libraries from
+// their descriptions. Each description STEM.txt becomes OUTDIR/STEM.SYM, a drawing whose "MAIN"
+// holds the symbol in drawing units of inches with its lower-left corner or its centre at the
+// origin, as the description places it. A description whose shapes do not fill its declared
+// size is refused, so that a symbol is always the size its name says. ICONS.cpp receives the
+// library dialogs' icons, each drawn by the program's renderer from the drawing just written.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -10,6 +12,8 @@
 #include <new>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "db/arc_element.h"
 #include "db/circle_element.h"
@@ -18,7 +22,12 @@
 #include "db/storage_arena.h"
 #include "db/stored_record.h"
 #include "file/drawing_file.h"
+#include "geom/view.h"
+#include "geom/view_device.h"
+#include "platform/gdi.h"
 #include "platform/message_box_console.h"
+#include "platform/program.h"
+#include "render/screen_render.h"
 #include "settings/current_settings.h"
 #include "tools/qmap-symbols/symbol_description.h"
 
@@ -55,7 +64,36 @@ std::string Stem(const std::string& path)
     return name.substr(0, name.find('.'));
 }
 
-bool WriteSymbol(const SymbolDescription& symbol, const Box& extents, const std::string& path)
+// The icon of a symbol: its drawing fitted into a square of kIconSide pixels with a pixel to
+// spare on each side, as rows of '#' (drawn) and ' ' (transparent).
+constexpr int kIconSide = 32;
+
+std::vector<std::string> DrawIcon(FigureTable& table, const Box& extents)
+{
+    const double side = std::max(extents.maxX - extents.minX, extents.maxY - extents.minY) *
+                        kIconSide / (kIconSide - 3);
+    const double centreX = (extents.minX + extents.maxX) / 2;
+    const double centreY = (extents.minY + extents.maxY) / 2;
+    HDC device = CreateCompatibleDC(nullptr);
+    HBITMAP picture = CreateCompatibleBitmap(device, kIconSide, kIconSide);
+    HGDIOBJ previous = SelectObject(device, picture);
+    PatBlt(device, 0, 0, kIconSide, kIconSide, WHITENESS);
+    ResizeView(device, kIconSide, kIconSide);
+    SetView(Box{centreX - side / 2, centreY - side / 2, centreX + side / 2, centreY + side / 2});
+    DrawFigureOnDevice(device, table, kMainFigure, DrawMode::Normal);
+    std::vector<std::string> rows(kIconSide, std::string(kIconSide, ' '));
+    for (int y = 0; y < kIconSide; ++y)
+        for (int x = 0; x < kIconSide; ++x)
+            if (GetPixel(device, x, y) != RGB(255, 255, 255))
+                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
+    SelectObject(device, previous);
+    DeleteObject(picture);
+    DeleteDC(device);
+    return rows;
+}
+
+bool WriteSymbol(const SymbolDescription& symbol, const Box& extents, const std::string& path,
+                 std::vector<std::string>& icon)
 {
     if (!StorageArena::Instance().Initialise(StorageArena::kMaxBlockSize, kBlockCount))
         return false;
@@ -70,10 +108,18 @@ bool WriteSymbol(const SymbolDescription& symbol, const Box& extents, const std:
             return false;
     }
     table->SetViewWindow(extents.minX, extents.minY, extents.maxX, extents.maxY);
-    return SaveFigureTable(nullptr, path.c_str(), *table) == 1;
+    if (SaveFigureTable(nullptr, path.c_str(), *table) != 1)
+        return false;
+    icon = DrawIcon(*table, extents);
+    return true;
 }
 
-int MakeSymbol(const std::string& descriptionPath, const std::string& folder)
+struct MadeSymbol {
+    std::string stem;
+    std::vector<std::string> icon;
+};
+
+int MakeSymbol(const std::string& descriptionPath, const std::string& folder, MadeSymbol& made)
 {
     std::ifstream in(descriptionPath);
     std::stringstream text;
@@ -101,24 +147,65 @@ int MakeSymbol(const std::string& descriptionPath, const std::string& folder)
         std::fprintf(stderr, "%s: a symbol's name has 1 to 8 characters\n", descriptionPath.c_str());
         return 0;
     }
-    if (!WriteSymbol(symbol, extents, folder + "/" + stem + ".SYM")) {
+    made.stem = stem;
+    if (!WriteSymbol(symbol, extents, folder + "/" + stem + ".SYM", made.icon)) {
         std::fprintf(stderr, "%s: cannot write %s.SYM\n", descriptionPath.c_str(), stem.c_str());
         return 0;
     }
     return 1;
 }
 
+bool WriteIcons(const std::string& path, const std::vector<MadeSymbol>& symbols)
+{
+    std::FILE* out = std::fopen(path.c_str(), "w");
+    if (!out)
+        return false;
+    std::fprintf(out, "// Made by qmap-symbols: the icon of each library symbol, drawn from its drawing.\n"
+                      "#include \"res/symbol_icons.h\"\n\nnamespace {\n\n");
+    for (const MadeSymbol& symbol : symbols) {
+        std::fprintf(out, "constexpr const char* k%s[] = {\n", symbol.stem.c_str());
+        for (const std::string& row : symbol.icon)
+            std::fprintf(out, "    \"%s\",\n", row.c_str());
+        std::fprintf(out, "};\n\n");
+    }
+    std::fprintf(out, "constexpr SymbolIcon kIcons[] = {\n");
+    for (const MadeSymbol& symbol : symbols)
+        std::fprintf(out, "    {\"%s\", k%s},\n", symbol.stem.c_str(), symbol.stem.c_str());
+    std::fprintf(out, "};\n\n}  // namespace\n\nstd::span<const SymbolIcon> SymbolIcons() { return kIcons; }\n");
+    return std::fclose(out) == 0;
+}
+
+int argumentCount = 0;
+char** arguments = nullptr;
+
+int MakeSymbols(HINSTANCE, HINSTANCE, const char*, int)
+{
+    SetMessageBoxConsole(TRUE);
+    std::vector<MadeSymbol> symbols;
+    for (int i = 3; i < argumentCount; ++i) {
+        MadeSymbol made;
+        if (!MakeSymbol(arguments[i], arguments[1], made))
+            return 1;
+        symbols.push_back(std::move(made));
+    }
+    if (!WriteIcons(arguments[2], symbols)) {
+        std::fprintf(stderr, "cannot write %s\n", arguments[2]);
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: qmap-symbols OUTDIR DESCRIPTION...\n");
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: qmap-symbols OUTDIR ICONS.cpp DESCRIPTION...\n");
         return 2;
     }
-    SetMessageBoxConsole(TRUE);
-    for (int i = 2; i < argc; ++i)
-        if (!MakeSymbol(argv[i], argv[1]))
-            return 1;
-    return 0;
+    argumentCount = argc;
+    arguments = argv;
+    char name[] = "qmap-symbols";
+    char* programArguments[] = {name, nullptr};
+    return RunHeadlessProgram(1, programArguments, MakeSymbols);
 }

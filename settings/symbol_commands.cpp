@@ -1,0 +1,182 @@
+// Symbol insertion: the chooser dialogs, the symbol's figure loaded from the program folder by
+// merging its file, and the insert-position mode.
+#include "settings/symbol_commands.h"
+
+#include <cstring>
+#include <string>
+
+#include "app/shell_services.h"
+#include "db/figure_table.h"
+#include "db/message_owner.h"
+#include "file/current_drawing.h"
+#include "file/drawing_file.h"
+#include "geom/plane_geometry.h"
+#include "platform/dialog.h"
+#include "platform/window.h"
+#include "res/symbol_libraries.h"
+#include "settings/current_settings.h"
+
+namespace {
+
+char symbolName[kFigureNameLength + 1] = "";
+double insertRotation = 0.0;   // degrees: the last rotation entered
+double insertScale = 1.0;      // the last scale factor entered
+
+// The remembered buttons: the library, and each library's symbol (its first at start).
+int chosenLibrary = 101;
+int chosenSymbols[8] = {};
+
+// The range of radio buttons a dialog checks one of, and where the choice is remembered.
+struct RadioChoice {
+    int first;
+    int last;
+    int* chosen;
+};
+
+// The choice of the dialog that runs now; a long parameter cannot carry a pointer.
+RadioChoice runningChoice;
+
+BOOL LIBRARYDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
+{
+    const RadioChoice& choice = runningChoice;
+    switch (message) {
+    case WM_INITDIALOG:
+        CheckRadioButton(dialog, choice.first, choice.last, *choice.chosen);
+        return TRUE;
+    case WM_COMMAND:
+        if (wParam == IDOK || wParam == IDCANCEL) {
+            EndDialog(dialog, wParam == IDOK ? 1 : 0);
+            return TRUE;
+        }
+        if (wParam >= choice.first && wParam <= choice.last) {
+            // A click checks the button and is remembered, whatever ends the dialog.
+            *choice.chosen = wParam;
+            CheckRadioButton(dialog, choice.first, choice.last, wParam);
+            return TRUE;
+        }
+        return FALSE;
+    default:
+        return FALSE;
+    }
+}
+
+bool RunChoice(HWND owner, const char* templateName, RadioChoice choice)
+{
+    runningChoice = choice;
+    return DialogBox(QmapInstance(), templateName, owner, LIBRARYDLGPROC) == 1;
+}
+
+// Rotation then scale, each proposing the last value; false when either is not accepted.
+bool AskPlacement(HWND window)
+{
+    return InputReal(window, "Enter Rotation Angle:", insertRotation) &&
+           InputReal(window, "Enter Scale Factor:", insertScale);
+}
+
+void PlaceInsert(const WorldPoint& at)
+{
+    if (FigureTable* table = CurrentDrawing())
+        table->AddInsert(0, 0, at.GetX(), at.GetY(), symbolName, DegreesToRadians(insertRotation),
+                         insertScale - 1.0);
+}
+
+// The figure of the chosen symbol, loaded from its file unless the drawing has it already;
+// false (with the figure list as before) when it cannot be had.
+bool LoadSymbolFigure(HWND window, FigureTable& table, const std::string& path)
+{
+    if (table.HasFigure(symbolName))
+        return true;   // the drawing's figure is used as it is: the file is not read again
+    if (!table.AddFigure(symbolName, 0, 0)) {
+        table.SelectFigure(kMainFigure);
+        return false;
+    }
+    if (!LoadFigureTable(window, path.c_str(), table, LoadMode::Merge) ||
+        !table.CheckNesting(symbolName)) {
+        table.SelectFigure(symbolName);
+        table.DeleteCurrentFigure();
+        table.SelectFigure(kMainFigure);
+        return false;
+    }
+    table.SelectFigure(kMainFigure);
+    return true;
+}
+
+}  // namespace
+
+bool ChooseSymbol(HWND owner, char* name)
+{
+    const std::span<const SymbolLibrary> libraries = SymbolLibraries();
+    if (!RunChoice(owner, kLibraryChooserName,
+                   {libraries.front().button, libraries.back().button, &chosenLibrary}))
+        return false;
+    for (std::size_t i = 0; i < libraries.size(); ++i) {
+        const SymbolLibrary& library = libraries[i];
+        if (library.button != chosenLibrary)
+            continue;
+        int& chosen = chosenSymbols[i];
+        if (chosen == 0)
+            chosen = library.symbols.front().button;
+        if (!RunChoice(owner, library.templateName,
+                       {library.symbols.front().button, library.symbols.back().button, &chosen}))
+            return false;
+        for (const LibrarySymbol& symbol : library.symbols) {
+            if (symbol.button == chosen) {
+                std::strcpy(name, symbol.stem);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+LRESULT InsertSymbol(HWND window, UINT, WPARAM, LPARAM)
+{
+    FigureTable* table = CurrentDrawing();
+    if (!table || !ChooseSymbol(window, symbolName))
+        return 0;
+    // Room for eight name characters, ".SYM" and the terminator after the folder.
+    constexpr std::size_t kNameRoom = 13;
+    constexpr std::size_t kPathSize = 256;
+    const std::string folder = ProgramFolder();
+    if (folder.size() + kNameRoom >= kPathSize)
+        return 0;
+    if (std::strcmp(symbolName, kMainFigure) == 0) {
+        ShowProgramMessage("Cannot insert a file with the name MAIN", MB_OK | MB_ICONEXCLAMATION);
+        return 0;
+    }
+    if (!LoadSymbolFigure(window, *table, folder + symbolName + ".SYM"))
+        return 0;
+    ShowPointPrompt("Select Insert position");
+    SetCurrentMode(InsertPositionMode);
+    return 0;
+}
+
+LRESULT InsertPositionMode(HWND window, UINT event, WPARAM, LPARAM lParam)
+{
+    switch (event) {
+    case UM_CANCEL:
+        ClearPrompt();
+        return 0;
+    case WM_RBUTTONDOWN: {
+        WorldPoint typed;
+        switch (CoordinateBox(window, typed)) {
+        case CoordinateAnswer::Cancel:
+            return 1;
+        case CoordinateAnswer::End:
+            ClearPrompt();
+            return 0;
+        case CoordinateAnswer::Ok:
+            if (AskPlacement(window))
+                PlaceInsert(typed);   // a typed position is never snapped
+            return 1;
+        }
+        return 1;
+    }
+    case WM_LBUTTONDOWN:
+        if (AskPlacement(window))
+            PlaceInsert(ClickedPoint(window, lParam).Drawing());
+        return 1;
+    default:
+        return 1;
+    }
+}
