@@ -10,6 +10,7 @@
 #include "db/text_string.h"
 #include "geom/element_extents.h"
 #include "geom/placement.h"
+#include "geom/world_point.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void ElementIndex::CatchUp(FigureTable& table)
         order_.push_back(static_cast<Element*>(node->record));
         slots_.push_back(Slot::Shape);
         insertOf_.push_back(kNone);
+        textLengthOf_.push_back(0);
         Place(table, position);
     }
 }
@@ -79,8 +81,17 @@ void ElementIndex::Place(FigureTable& table, std::uint32_t position)
             const auto& text = static_cast<const TextElement&>(element);
             texts_.Place(position, extents.box);
             textHeight_ = std::max(textHeight_, std::fabs(text.height));
-            if (text.text)
-                textLength_ = std::max(textLength_, text.text->Length());
+            char characters[TextString::kBufferSize];
+            if (text.text && text.text->Get(characters, sizeof characters)) {
+                std::size_t length = 0;
+                for (; characters[length]; ++length)
+                    textCharacters_.set(static_cast<unsigned char>(characters[length]));
+                textLength_ = std::max(textLength_, length);
+                textLengthOf_[position] = static_cast<std::uint8_t>(std::min<std::size_t>(length, 255));
+            }
+            const auto font = std::lower_bound(textFonts_.begin(), textFonts_.end(), text.fontNumber);
+            if (font == textFonts_.end() || *font != text.fontNumber)
+                textFonts_.insert(font, text.fontNumber);
             slots_[position] = Slot::Text;
         } else {
             shapes_.Place(position, extents.box);
@@ -150,11 +161,27 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
     shapes_.Query(window, found_);
     const bool withTexts = purpose == Purpose::Select;
     if (withTexts && texts_.Size() > 0) {
-        const double reach = TextReachOnScreen(table, textHeight_, textLength_);
-        const Box reached = std::isfinite(reach)
-            ? Box{window.minX - reach, window.minY - reach, window.maxX + reach, window.maxY + reach}
-            : Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
-        texts_.Query(reached, found_);
+        // The texts whose anchors lie within the reach of the longest text, then each within
+        // the reach of its own length.
+        const TextReach reach = TextReachOnScreen(table, textHeight_, textCharacters_, textFonts_);
+        const auto within = [&](double length) {
+            const double r = reach.perCharacter * length + reach.fixed;
+            return std::isfinite(r)
+                ? Box{window.minX - r, window.minY - r, window.maxX + r, window.maxY + r}
+                : Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+        };
+        const std::size_t first = found_.size();
+        texts_.Query(within(static_cast<double>(textLength_)), found_);
+        std::size_t kept = first;
+        for (std::size_t i = first; i < found_.size(); ++i) {
+            const std::uint32_t position = found_[i];
+            const WorldPoint& anchor = order_[position]->origin;
+            const Box near = WithTolerance(within(textLengthOf_[position]));
+            if (slots_[position] != Slot::Text
+                || BoxesMeet(near, Box{anchor.GetX(), anchor.GetY(), anchor.GetX(), anchor.GetY()}))
+                found_[kept++] = position;
+        }
+        found_.resize(kept);
     }
     const Box w = WithTolerance(window);
     for (const InsertEntry& entry : inserts_)

@@ -5,6 +5,7 @@
 // walk over the list would.
 #pragma once
 
+#include <bitset>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -58,6 +59,9 @@ private:
     bool insertsStale_ = false;
     double textHeight_ = 0.0;                 // the largest text height and length so far
     std::size_t textLength_ = 0;
+    std::bitset<256> textCharacters_;         // every character of a text so far
+    std::vector<std::int16_t> textFonts_;     // every font number of a text so far, sorted
+    std::vector<std::uint8_t> textLengthOf_;  // the length of each text, by position
     std::vector<Element*> changed_;
     // Positions by element, made when the first change arrives (open addressing).
     std::vector<Element*> hashKeys_;
@@ -67,7 +71,15 @@ private:
     std::vector<Element*> candidates_;
 };
 
-// How far the box of a text of this height (inches of paper) and length may reach from its
-// anchor, in drawing units, on the screen as the view now maps it, in any font of the drawing's
-// FONT table or the system font. Measured with the text window test (render/text_window.cpp).
-double TextReachOnScreen(FigureTable& table, double height, std::size_t length);
+// How far the box of a text may reach from its anchor, in drawing units, on the screen as the
+// view now maps it: perCharacter times its length plus fixed.
+struct TextReach {
+    double perCharacter = 0.0;
+    double fixed = 0.0;
+};
+
+// The reach of texts of at most this height (inches of paper) made of these characters, in the
+// fonts of these numbers (the system font for a number the FONT table lacks). Measured with the
+// text window test (render/text_window.cpp).
+TextReach TextReachOnScreen(FigureTable& table, double height, const std::bitset<256>& characters,
+                            const std::vector<std::int16_t>& fontNumbers);

@@ -231,11 +231,14 @@ const ResolvedFont& FontFor(const DeviceContext* dc)
 int TextWidthPixels(const ResolvedFont& font, const QString& text)
 {
     if (!font.wholePixelAdvances) {
-        if (font.lastWidth < 0 || font.lastText != text) {
-            font.lastWidth = font.metrics.horizontalAdvance(text);
-            font.lastText = text;
-        }
-        return font.lastWidth;
+        const auto cached = font.widths.constFind(text);
+        if (cached != font.widths.constEnd())
+            return *cached;
+        if (font.widths.size() >= ResolvedFont::kMaxCachedWidths)
+            font.widths.clear();
+        const int width = font.metrics.horizontalAdvance(text);
+        font.widths.insert(text, width);
+        return width;
     }
     int width = 0;
     for (QChar c : text)

@@ -3,6 +3,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QString>
 #include <QImage>
 #include <QPainter>
@@ -246,10 +247,11 @@ struct ResolvedFont {
     // Raster stand-ins advance by whole pixels per character, as a raster font does.
     bool wholePixelAdvances = false;
     int advances[256] = {};
-    // The text last measured in this font and its width: a text is measured for its box and
-    // again when it is drawn, and shaping it is the costly part.
-    mutable QString lastText;
-    mutable int lastWidth = -1;
+    // Widths of texts measured in this font: a text is measured for its box when it is drawn
+    // and each time a window selection looks at it, and shaping it is the costly part. Emptied
+    // when it grows past kMaxCachedWidths, so that it stays small.
+    static constexpr qsizetype kMaxCachedWidths = 16384;
+    mutable QHash<QString, int> widths;
 };
 const ResolvedFont& FontFor(const DeviceContext* dc);
 int TextWidthPixels(const ResolvedFont& font, const QString& text);

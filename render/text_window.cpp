@@ -70,41 +70,46 @@ int TextElement::InWindow(FigureTable& table, const WorldPoint& corner1,
     return PointInBox(windowCorner, box[0], bottomRight) ? 1 : 0;
 }
 
-double TextReachOnScreen(FigureTable& table, double height, std::size_t length)
+TextReach TextReachOnScreen(FigureTable& table, double height, const std::bitset<256>& characters,
+                            const std::vector<std::int16_t>& fontNumbers)
 {
-    if (length == 0)
-        return 0.0;
     const ScreenMeasuringDevice screen;
     const HDC device = screen.Get();
     if (device == nullptr)
-        return HUGE_VAL;
-    // No character is wider than the font's widest, and the box lies within its width and
-    // height of the anchor however it is aligned and turned; twice that leaves room for the
-    // rounding of smaller heights of the same font.
-    double reach = 0.0;
+        return TextReach{HUGE_VAL, HUGE_VAL};
+    // A text is no wider than its length times the widest of its characters (kerning only
+    // narrows pairs; a quarter more covers what rounding and hinting add), nor taller than the
+    // font; its box lies within that width and height of the anchor however it is aligned and
+    // turned.
+    int widest = 1;
+    int tallest = 1;
     const auto measure = [&](HFONT font) {
         const HFONT previous = SelectObject(device, font);
+        for (std::size_t c = 1; c < characters.size(); ++c) {
+            if (!characters.test(c))
+                continue;
+            const char one = static_cast<char>(c);
+            widest = std::max<int>(widest, LOWORD(GetTextExtent(device, &one, 1)));
+        }
         TEXTMETRIC metrics;
         GetTextMetrics(device, &metrics);
+        tallest = std::max(tallest, metrics.tmHeight);
         SelectObject(device, previous);
-        const int widest = std::max({metrics.tmMaxCharWidth, metrics.tmAveCharWidth, 1});
-        const int tall = std::max(metrics.tmHeight, 1);
-        reach = std::max(reach, 2.0 * (static_cast<double>(length) * widest + tall) + 4.0);
     };
-    measure(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
-    if (const RecordTable* fonts = table.FindTable(kFontTable)) {
-        for (ListNode* node = fonts->elements.FirstNode(); node; node = node->next) {
-            LOGFONT font;
-            static_cast<const FontRecord*>(node->record)->GetLogFont(font);
-            font.lfHeight = TextFontHeight(height, 0.0);
-            font.lfEscapement = 0;
-            font.lfOrientation = 0;
-            const HFONT created = CreateFontIndirect(&font);
-            if (created == nullptr)
-                return HUGE_VAL;
-            measure(created);
-            DeleteObject(created);
+    for (std::int16_t number : fontNumbers) {
+        LOGFONT font;
+        if (number < 0 || !table.FindFontByNumber(number, font)) {
+            measure(static_cast<HFONT>(GetStockObject(SYSTEM_FONT)));
+            continue;
         }
+        font.lfHeight = TextFontHeight(height, 0.0);
+        font.lfEscapement = 0;
+        font.lfOrientation = 0;
+        const HFONT created = CreateFontIndirect(&font);
+        if (created == nullptr)
+            return TextReach{HUGE_VAL, HUGE_VAL};
+        measure(created);
+        DeleteObject(created);
     }
-    return LogicalLengthToWorld(reach);
+    return TextReach{LogicalLengthToWorld(1.25 * widest), LogicalLengthToWorld(tallest + 2.0)};
 }
