@@ -20,19 +20,24 @@ std::unordered_set<int>& OpenDescriptors()
     return descriptors;
 }
 
+// Only regular files are byte streams here. A FIFO would block the open (and the program) until
+// a writer comes, a device could stream without end: both are refused before they are opened,
+// and the open itself does not wait, in case one took the name's place meanwhile.
 HFILE OpenHost(const char* path, int flags, mode_t permissions)
 {
     const std::string host = HostPathFromDos(path);
-    if (host.empty())
+    struct stat info {};
+    if (host.empty() || (stat(host.c_str(), &info) == 0 && !S_ISREG(info.st_mode)))
         return HFILE_ERROR;
     int descriptor;
     do {
-        descriptor = open(host.c_str(), flags | O_CLOEXEC, permissions);
+        descriptor = open(host.c_str(), flags | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, permissions);
     } while (descriptor < 0 && errno == EINTR);
     if (descriptor < 0)
         return HFILE_ERROR;
-    struct stat info {};
-    if (fstat(descriptor, &info) != 0 || S_ISDIR(info.st_mode)) {
+    const int status = fcntl(descriptor, F_GETFL);
+    if (fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode) || status < 0 ||
+        fcntl(descriptor, F_SETFL, status & ~O_NONBLOCK) != 0) {
         close(descriptor);
         return HFILE_ERROR;
     }

@@ -1,7 +1,14 @@
 // Byte-stream files: create, open, transfers, seeking, closing and the transfer fault knobs.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <thread>
 
 #include "platform/kernel.h"
 #include "platform/testing_kernel.h"
@@ -129,4 +136,45 @@ TEST_F(Files, ReadKnobsAndCloseKnob)
     FailCloseAt(1);
     EXPECT_EQ(_lclose(file), HFILE_ERROR);
     EXPECT_EQ(_lclose(file), HFILE_ERROR);   // the failed close still released the handle
+}
+
+TEST_F(Files, OnlyRegularFilesOpenAndNothingWaitsForAWriter)
+{
+    const std::string fifo = folder / "pipe.qm1";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0666), 0);
+    const std::string socketPath = folder / "socket.qm1";
+    const int listener = socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address {};
+    address.sun_family = AF_UNIX;
+    socketPath.copy(address.sun_path, sizeof address.sun_path - 1);
+    ASSERT_EQ(bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    // Should an open wait for the other end after all, this ends each wait after a while, and the
+    // test fails instead of hanging (opened for both reading and writing, a FIFO never waits).
+    std::atomic<bool> done = false;
+    std::thread rescue([&fifo, &done] {
+        while (!done) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            const int partner = open(fifo.c_str(), O_RDWR | O_NONBLOCK);
+            if (partner >= 0)
+                close(partner);
+        }
+    });
+    for (const std::string& path : {fifo, socketPath, std::string("/dev/zero")}) {
+        for (const int mode : {OF_READ, OF_WRITE, OF_READWRITE}) {
+            const HFILE file = _lopen(path.c_str(), mode);
+            EXPECT_EQ(file, HFILE_ERROR) << path << " mode " << mode;
+            if (file != HFILE_ERROR)
+                _lclose(file);
+        }
+    }
+    const HFILE created = _lcreat(fifo.c_str(), 0);
+    EXPECT_EQ(created, HFILE_ERROR);
+    if (created != HFILE_ERROR)
+        _lclose(created);
+    done = true;
+    rescue.join();
+    close(listener);
+    struct stat info {};
+    ASSERT_EQ(stat(fifo.c_str(), &info), 0);
+    EXPECT_TRUE(S_ISFIFO(info.st_mode));
 }
