@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <string>
 
+#include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/kernel.h"
@@ -127,6 +129,84 @@ TEST_F(FileReplace, RefusesWhatCannotBeReplaced)
     HFILE plain = _lcreat((folder / "plain").c_str(), 0);
     EXPECT_EQ(CommitFileReplacement(plain), FALSE);   // not a replacement
     EXPECT_EQ(_lclose(plain), 0);
+}
+
+TEST_F(FileReplace, ALoopOfLinksIsNoTargetToReplace)
+{
+    const std::string link = folder / "loop.qm1";
+    std::filesystem::create_symlink("other.qm1", link);
+    std::filesystem::create_symlink("loop.qm1", folder / "other.qm1");
+    std::filesystem::create_symlink("self.qm1", folder / "self.qm1");
+    EXPECT_EQ(BeginFileReplacement(link.c_str()), HFILE_ERROR);
+    EXPECT_EQ(BeginFileReplacement((folder / "self.qm1").c_str()), HFILE_ERROR);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), "other.qm1");
+    EXPECT_EQ(EntriesIn(folder.Path()), 3);
+}
+
+// Children that do nothing but end (their id is then free) or wait to be killed.
+pid_t EndedProcess()
+{
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST_F(FileReplace, TheTemporaryFileIsNamedAfterTheProcess)
+{
+    const std::string path = folder / "drawing.qm1";
+    const HFILE file = BeginFileReplacement(path.c_str());
+    ASSERT_NE(file, HFILE_ERROR);
+    EXPECT_TRUE(std::filesystem::exists(folder / (".drawing.qm1.new-" + std::to_string(getpid()))));
+    AbandonFileReplacement(file);
+    EXPECT_EQ(EntriesIn(folder.Path()), 0);
+}
+
+TEST_F(FileReplace, LeftoversOfEndedWritersGoWithTheNextSave)
+{
+    const pid_t running = fork();
+    if (running == 0) {
+        pause();
+        _exit(0);
+    }
+    struct Reap {
+        pid_t child;
+        ~Reap()
+        {
+            kill(child, SIGKILL);
+            waitpid(child, nullptr, 0);
+        }
+    } reap{running};
+    const std::string ended = ".drawing.qm1.new-" + std::to_string(EndedProcess());
+    // A save killed half-way, as the writer left it.
+    const pid_t killed = fork();
+    if (killed == 0) {
+        const HFILE file = BeginFileReplacement((folder / "drawing.qm1").c_str());
+        _exit(file != HFILE_ERROR && _lwrite(file, "half", 4) == 4 ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(killed, &status, 0);
+    ASSERT_EQ(status, 0);
+    const std::string killedName = ".drawing.qm1.new-" + std::to_string(killed);
+    ASSERT_TRUE(std::filesystem::exists(folder / killedName));
+    const std::string kept[] = {
+        ".drawing.qm1.new-" + std::to_string(running),   // still being written
+        ".drawing.qm1.new-draft",                        // no process id
+        ".other.qm1.new-" + std::to_string(killed),      // another target's
+    };
+    for (const std::string& name : kept)
+        WriteHostFile(folder / name, "x");
+    WriteHostFile(folder / ended, "x");
+    WriteHostFile(folder / "drawing.qm1", "old");
+
+    EXPECT_TRUE(Replace(folder / "drawing.qm1", "new"));
+    EXPECT_EQ(ReadHostFile(folder / "drawing.qm1"), "new");
+    EXPECT_FALSE(std::filesystem::exists(folder / killedName));
+    EXPECT_FALSE(std::filesystem::exists(folder / ended));
+    for (const std::string& name : kept)
+        EXPECT_TRUE(std::filesystem::exists(folder / name)) << name;
 }
 
 // A real full disk: a tiny memory file system. Needs the right to mount; skipped otherwise.
