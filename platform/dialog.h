@@ -293,7 +293,6 @@ BOOL GetSaveFileName(OPENFILENAME* record);
 
 constexpr DWORD CDERR_STRUCTSIZE = 0x0001;
 constexpr DWORD CDERR_INITIALIZATION = 0x0002;
-constexpr DWORD FNERR_BUFFERTOOSMALL = 0x3003;
 // Why the last common dialog answered FALSE; 0 when the user cancelled. The dialogs set it.
 DWORD CommDlgExtendedError();
 void SetCommonDialogError(DWORD error);

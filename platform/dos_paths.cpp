@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "platform/kernel_faults.h"
+#include "platform/path_encoding.h"
 
 namespace {
 
@@ -140,41 +141,6 @@ std::string MatchIgnoringCase(const std::string& folder, std::string_view name)
     return found;
 }
 
-// The length of the UTF-8 sequence that starts at `at`, or 0 when none does.
-std::size_t Utf8SequenceAt(std::string_view text, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(text[at]);
-    const std::size_t length = lead >= 0xC2 && lead <= 0xDF ? 2 : lead >= 0xE0 && lead <= 0xEF ? 3
-                             : lead >= 0xF0 && lead <= 0xF4 ? 4 : 0;
-    if (length == 0 || at + length > text.size())
-        return 0;
-    for (std::size_t i = 1; i < length; ++i)
-        if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80)
-            return 0;
-    return length;
-}
-
-// The program's texts are Latin-1 and host names UTF-8. What is UTF-8 already (host paths the
-// platform handed out, folders the program was given) stays as it is; every other byte from 0x80
-// up is a Latin-1 letter.
-std::string HostEncoding(std::string_view path)
-{
-    std::string host;
-    for (std::size_t at = 0; at < path.size();) {
-        const auto byte = static_cast<unsigned char>(path[at]);
-        const std::size_t sequence = byte < 0x80 ? 1 : Utf8SequenceAt(path, at);
-        if (sequence > 0) {
-            host.append(path.substr(at, sequence));
-            at += sequence;
-            continue;
-        }
-        host += static_cast<char>(0xC0 | (byte >> 6));
-        host += static_cast<char>(0x80 | (byte & 0x3F));
-        ++at;
-    }
-    return host;
-}
-
 }  // namespace
 
 char CurrentDriveLetter() { return DriveOf(CurrentDirectory()); }
@@ -205,10 +171,9 @@ std::string HostPathFromDos(const char* path)
 {
     if (path == nullptr || *path == '\0')
         return {};
-    const std::string encoded = HostEncoding(path);
-    std::string_view rest(encoded);
+    std::string_view rest(path);
     if (rest.front() == '/' && rest.find('\\') == std::string_view::npos)
-        return std::string(rest);
+        return HostBytesOfProgramPath(rest);
 
     const std::string cwd = CurrentDirectory();
     std::string current;
@@ -248,9 +213,10 @@ std::string HostPathFromDos(const char* path)
             }
             continue;
         }
-        std::string next = Join(current, name);
+        const std::string hostName = HostBytesOfProgramPath(name);
+        std::string next = Join(current, hostName);
         if (!missing && !Exists(next)) {
-            const std::string match = MatchIgnoringCase(current, name);
+            const std::string match = MatchIgnoringCase(current, hostName);
             if (match.empty())
                 missing = true;
             else
@@ -259,6 +225,14 @@ std::string HostPathFromDos(const char* path)
         current = std::move(next);
     }
     return current;
+}
+
+std::string ProgramPathForHostPath(const char* hostPath)
+{
+    if (hostPath == nullptr || *hostPath == '\0')
+        return {};
+    const std::string absolute = hostPath[0] == '/' ? std::string(hostPath) : Join(CurrentDirectory(), hostPath);
+    return ProgramPathFromHost(absolute);
 }
 
 bool CreateFolders(const std::string& hostPath)

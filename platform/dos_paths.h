@@ -2,8 +2,9 @@
 // Drive C: is the user's home unless QMAP_DRIVE_C names another folder; QMAP_DRIVE_<LETTER>
 // maps the other drives (unmapped drives name nothing). Backslashes and slashes both separate;
 // components that exist are found whatever their letter case; ".." goes up (never above a
-// drive's root). A path that starts with '/' is a host path and is used as given when it holds
-// no backslash. Letters from 0x80 up are Latin-1, unless the path is UTF-8 as host paths are.
+// drive's root). A path that starts with '/' and holds no backslash is a host path, taken
+// literally. The bytes of names follow path_encoding.h: Latin-1 letters, UTF-8 sequences and the
+// escapes that carry any other host byte.
 #pragma once
 
 #include <string>
@@ -17,6 +18,11 @@ bool SameDosName(std::string_view a, std::string_view b);
 // The host path for a DOS-style or host path; empty for an empty path, an unmapped drive or a
 // network path.
 std::string HostPathFromDos(const char* path);
+
+// The program path that names exactly this host path (a command-line argument, for one): made
+// absolute against the current directory, so that no drive letter and no case-insensitive lookup
+// applies, and encoded so that HostPathFromDos gives these bytes back. Empty for an empty path.
+std::string ProgramPathForHostPath(const char* hostPath);
 
 // The folder a drive letter maps to (empty when the drive is not mapped), and the current drive:
 // the one whose folder holds the current directory (the deepest such folder), else C.

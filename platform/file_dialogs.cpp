@@ -1,16 +1,31 @@
 // GetOpenFileName and GetSaveFileName: Qt's own (non-native) file dialog run through our modal
 // loop, with the checks of the OFN_ flags made here so that every question is our message box.
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <cstring>
+#include <string>
 
 #include "platform/dialog.h"
 #include "platform/modal_loop.h"
+#include "platform/path_encoding.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
 
 namespace {
+
+// The dialog's paths are Unicode; the program's are 8-bit (path_encoding.h), and every name the
+// dialog can show makes the round trip.
+std::string ProgramPath(const QString& path)
+{
+    return ProgramPathFromHost(QFile::encodeName(QFileInfo(path).absoluteFilePath()).toStdString());
+}
+
+QString DialogPath(const char* path, std::size_t length)
+{
+    return QFile::decodeName(QByteArray::fromStdString(HostBytesOfProgramPath(std::string_view(path, length))));
+}
 
 struct Filter {
     QString description;
@@ -80,7 +95,7 @@ QString AskForPath(const OPENFILENAME& record, bool save, QString& proposal, DWO
         dialog.selectNameFilter(qtFilters[index - 1]);
     }
     const QString initialDir = record.lpstrInitialDir && *record.lpstrInitialDir
-        ? QString::fromLatin1(record.lpstrInitialDir) : QDir::currentPath();
+        ? DialogPath(record.lpstrInitialDir, std::strlen(record.lpstrInitialDir)) : QDir::currentPath();
     dialog.setDirectory(initialDir);
     if (!proposal.isEmpty())
         dialog.selectFile(proposal);
@@ -109,24 +124,27 @@ QString WithDefaultExtension(const QString& path, const char* extension)
     return path + "." + QString::fromLatin1(extension);
 }
 
+// The caption of the dialog's own questions.
+const char* Caption(bool save) { return save ? "Save As" : "Open"; }
+
 // The OFN_ checks; false sends the user back to the dialog (after saying why).
 bool Acceptable(const OPENFILENAME& record, const QString& path, bool save)
 {
     const QFileInfo info(path);
-    const QByteArray shown = QDir::toNativeSeparators(path).toLatin1();
-    const char* caption = save ? "Save As" : "Open";
+    const std::string shown = ProgramPath(path);
+    const char* caption = Caption(save);
     if ((record.Flags & (OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST)) && !info.absoluteDir().exists()) {
-        MessageBox(record.hwndOwner, (shown + "\nThe folder does not exist.\nCheck the path and try again.").constData(),
+        MessageBox(record.hwndOwner, (shown + "\nThe folder does not exist.\nCheck the path and try again.").c_str(),
                    caption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if ((record.Flags & OFN_FILEMUSTEXIST) && !info.isFile()) {
-        MessageBox(record.hwndOwner, (shown + "\nThe file does not exist.\nCheck the name and try again.").constData(),
+        MessageBox(record.hwndOwner, (shown + "\nThe file does not exist.\nCheck the name and try again.").c_str(),
                    caption, MB_OK | MB_ICONEXCLAMATION);
         return false;
     }
     if (save && (record.Flags & OFN_OVERWRITEPROMPT) && info.exists()) {
-        return MessageBox(record.hwndOwner, (shown + " already exists.\nDo you want to replace it?").constData(),
+        return MessageBox(record.hwndOwner, (shown + " already exists.\nDo you want to replace it?").c_str(),
                           caption, MB_YESNO | MB_ICONEXCLAMATION) == IDYES;
     }
     return true;
@@ -144,16 +162,25 @@ BOOL RunFileDialog(OPENFILENAME* record, bool save)
         return FALSE;
     }
     const std::size_t proposedLength = strnlen(record->lpstrFile, record->nMaxFile);
-    QString proposal = QString::fromLatin1(record->lpstrFile, static_cast<int>(proposedLength));
+    QString proposal = DialogPath(record->lpstrFile, proposedLength);
     DWORD filterIndex = record->nFilterIndex;
     const ModalOwner savedOwner = DisableOwnerForModal(record->hwndOwner);
     QString path;
+    std::string bytes;
     for (;;) {
         path = AskForPath(*record, save, proposal, filterIndex);
         if (path.isEmpty())
             break;
         path = WithDefaultExtension(path, record->lpstrDefExt);
         proposal = path;
+        bytes = ProgramPath(path);
+        // A path the caller's buffer cannot hold is refused here, and the choice stays open to
+        // the user, rather than ending the dialog as if nothing had been chosen.
+        if (bytes.size() + 1 > record->nMaxFile) {
+            MessageBox(record->hwndOwner, "The path is too long.", Caption(save),
+                       MB_OK | MB_ICONEXCLAMATION);
+            continue;
+        }
         if (Acceptable(*record, path, save))
             break;
     }
@@ -161,21 +188,15 @@ BOOL RunFileDialog(OPENFILENAME* record, bool save)
     if (path.isEmpty())
         return FALSE;
 
-    const QByteArray bytes = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()).toLatin1();
-    if (static_cast<DWORD>(bytes.size()) + 1 > record->nMaxFile) {
-        SetCommonDialogError(FNERR_BUFFERTOOSMALL);
-        return FALSE;
-    }
-    std::memcpy(record->lpstrFile, bytes.constData(), bytes.size() + 1);
-    const int slash = bytes.lastIndexOf('/');
-    record->nFileOffset = static_cast<UINT>(slash + 1);
-    const int dot = bytes.lastIndexOf('.');
-    record->nFileExtension = dot > slash ? static_cast<UINT>(dot + 1) : 0;
+    std::memcpy(record->lpstrFile, bytes.c_str(), bytes.size() + 1);
+    const std::size_t slash = bytes.rfind('/') + 1;   // 0 when there is no folder
+    record->nFileOffset = static_cast<UINT>(slash);
+    const std::size_t dot = bytes.rfind('.');
+    record->nFileExtension = dot != std::string::npos && dot >= slash ? static_cast<UINT>(dot + 1) : 0;
     record->nFilterIndex = filterIndex;
     if (record->lpstrFileTitle && record->nMaxFileTitle > 0) {
-        const QByteArray name = bytes.mid(slash + 1).left(record->nMaxFileTitle - 1);
-        std::memcpy(record->lpstrFileTitle, name.constData(), name.size());
-        record->lpstrFileTitle[name.size()] = '\0';
+        const std::string name = bytes.substr(slash, record->nMaxFileTitle - 1);
+        std::memcpy(record->lpstrFileTitle, name.c_str(), name.size() + 1);
     }
     return TRUE;
 }

@@ -2,8 +2,10 @@
 #include "platform/message_box_console.h"
 
 #include <cstdio>
+#include <string>
 
 #include "platform/dialog.h"
+#include "platform/path_encoding.h"
 
 namespace {
 
@@ -31,7 +33,10 @@ BOOL MessageBoxConsole() { return console ? TRUE : FALSE; }
 
 int ConsoleMessageBox(const char* text, const char* caption, UINT type)
 {
-    std::fprintf(stderr, "%s: %s\n", caption ? caption : "Error", text ? text : "");
+    // The console is the host's: Latin-1 letters go out as UTF-8, paths as the names they stand for.
+    const std::string shownCaption = HostBytesOfProgramPath(caption ? caption : "Error");
+    const std::string shownText = HostBytesOfProgramPath(text ? text : "");
+    std::fprintf(stderr, "%s: %s\n", shownCaption.c_str(), shownText.c_str());
     std::fflush(stderr);
     for (const RefusingAnswer& row : kRefusingAnswers)
         if (row.buttons == (type & MB_TYPEMASK))

@@ -164,6 +164,87 @@ TEST_F(FileCommands, YesWithCancelledSaveAsStopsNewOpenAndExit)
     }
 }
 
+// A path longer than the drawing's 255-character name is refused with a reason, and the dialog
+// comes back holding the choice, also behind the save question of New, Open and Exit.
+TEST_F(FileCommands, TooLongAPathIsSaidAndTheChoiceStaysOpen)
+{
+    DrawOneLine();
+    const std::string tooLong = TempPath(std::string(kDrawingPathSize - TempPath("").size(), 'l') + ".QM1");
+    for (WORD command : {Command::New, Command::Open, Command::Exit}) {
+        ExpectSaveQuestion(user_, IDYES);
+        user_.ExpectSaveFile(tooLong);
+        user_.ExpectMessageBox("The path is too long.", "Save As", MB_OK | MB_ICONEXCLAMATION, IDOK);
+        if (command == Command::Exit)
+            user_.ExpectSaveFile(TempPath("short.QM1"));
+        else
+            user_.ExpectSaveFileCancel();
+        Choose(command);
+        EXPECT_EQ(user_.Pending(), 0) << command;
+        EXPECT_EQ(user_.Seen().back().proposedName, std::filesystem::path(tooLong).filename().string());
+        if (command != Command::Exit) {
+            EXPECT_TRUE(IsWindow(window_)) << command;
+            EXPECT_TRUE(DrawingModified()) << command;
+            EXPECT_EQ(MainCount(), 1u) << command;
+        }
+    }
+    EXPECT_FALSE(IsWindow(window_));
+    EXPECT_TRUE(std::filesystem::exists(TempPath("short.QM1")));
+}
+
+// A name typed in Save As is the file written: one that differs from an existing file only by
+// letter case, or holds a backslash, is a new file; the existing one is only replaced after the
+// overwrite question that names it.
+TEST_F(FileCommands, SaveAsNeverReplacesAnotherFileUnasked)
+{
+    std::ofstream(TempPath("KEEP.QM1")) << "keep";
+    DrawOneLine();
+    for (const char* name : {"keep.qm1", "x\\..\\keep.qm1", "sub\\KEEP.QM1"}) {
+        user_.ExpectSaveFile(TempPath(name));
+        Choose(Command::SaveAs);
+        EXPECT_TRUE(std::filesystem::exists(TempPath(name))) << name;
+        EXPECT_EQ(std::string(DrawingName()).find('?'), std::string::npos);
+        DrawOneLine();
+    }
+    user_.ExpectSaveFile(TempPath("KEEP"));
+    user_.ExpectMessageBox(TempPath("KEEP.QM1") + " already exists.\nDo you want to replace it?", "Save As",
+                           MB_YESNO | MB_ICONEXCLAMATION, IDNO);
+    user_.ExpectSaveFileCancel();
+    Choose(Command::SaveAs);
+    EXPECT_EQ(user_.Pending(), 0);
+    std::ifstream kept(TempPath("KEEP.QM1"));
+    std::string text;
+    kept >> text;
+    EXPECT_EQ(text, "keep");
+}
+
+// Folders and files named beyond Latin-1 save, open and save again under their own names.
+TEST_F(FileCommands, NamesBeyondLatin1SaveAndOpen)
+{
+    for (const std::string& folder : {std::string("\xCE\xA3\xCF\x87\xCE\xAD\xCE\xB4\xCE\xB9\xCE\xB1"),
+                                      std::string("\xE5\x9B\xB3\xE9\x9D\xA2"), std::string("\xF0\x9F\x93\x90")}) {
+        SCOPED_TRACE(folder);
+        std::filesystem::create_directories(TempPath(folder));
+        const std::string host = TempPath(folder + "/\xCE\xBA\xCE\xAC\xF0\x9F\x8F\xA0.QM1");
+        DrawOneLine();
+        user_.ExpectSaveFile(host);
+        Choose(Command::SaveAs);
+        ASSERT_TRUE(std::filesystem::exists(host));
+        Choose(Command::New);
+        user_.ExpectOpenFile(host);
+        Choose(Command::Open);
+        EXPECT_EQ(MainCount(), 1u);
+        DrawOneLine();
+        Choose(Command::Save);   // the name the drawing keeps is the host file's
+        Choose(Command::New);
+        user_.ExpectOpenFile(host);
+        Choose(Command::Open);
+        EXPECT_EQ(MainCount(), 2u);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(TempPath(folder)), {}), 1);
+        EXPECT_EQ(user_.Pending(), 0);
+        Choose(Command::New);
+    }
+}
+
 TEST_F(FileCommands, YesWithFailingWriteKeepsTheNamedDrawing)
 {
     DrawOneLine();

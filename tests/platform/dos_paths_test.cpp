@@ -62,6 +62,21 @@ TEST_F(DosPaths, HostPathsPassThrough)
     EXPECT_EQ(HostPathFromDos(mixed.c_str()), drive / "qmap/couch1.sym");
 }
 
+TEST_F(DosPaths, CommandLinePathsNameExactlyTheHostFile)
+{
+    // No case-insensitive lookup, no drive letters, every byte kept: "c:y.qm1" is a file here.
+    WriteHostFile(drive / "qmap/keep.qm1", "keep");
+    ASSERT_EQ(chdir(drive.Path().c_str()), 0);
+    const std::string cwd = std::filesystem::current_path().string();
+    const std::string cases[] = {"qmap/KEEP.QM1", "c:y.qm1", "qmap/../qmap/keep.qm1", "a\\b.qm1",
+                                 "caf\xE9 \xCE\xB1.qm1"};
+    for (const std::string& given : cases)
+        EXPECT_EQ(HostPathFromDos(ProgramPathForHostPath(given.c_str()).c_str()), cwd + "/" + given) << given;
+    const std::string absolute = other / "DATA";
+    EXPECT_EQ(HostPathFromDos(ProgramPathForHostPath(absolute.c_str()).c_str()), absolute);
+    EXPECT_EQ(ProgramPathForHostPath(""), "");
+}
+
 TEST_F(DosPaths, RelativePathsFollowTheCurrentDirectory)
 {
     ASSERT_EQ(chdir((drive / "qmap").c_str()), 0);

@@ -1,5 +1,5 @@
 // Open and Save As: the filter list, the default extension, the OFN_ checks with their own
-// questions, Cancel, and a path that does not fit the caller's buffer.
+// questions, Cancel, a path that does not fit the caller's buffer, names beyond Latin-1.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -144,7 +144,7 @@ TEST(FileDialogs, OverwriteAndMissingFileAskAndGoBackToTheDialog)
     EXPECT_EQ(user.Pending(), 0);
 }
 
-TEST(FileDialogs, CancelAndTooSmallBufferChangeNothing)
+TEST(FileDialogs, CancelChangesNothing)
 {
     Folder folder;
     char path[12] = "keep";
@@ -153,14 +153,90 @@ TEST(FileDialogs, CancelAndTooSmallBufferChangeNothing)
     user.ExpectOpenFileCancel();
     EXPECT_FALSE(GetOpenFileName(&record));
     EXPECT_STREQ(path, "keep");
-    user.ExpectOpenFile(folder.Path("plan.qm1"));
-    EXPECT_FALSE(GetOpenFileName(&record));
-    EXPECT_EQ(CommDlgExtendedError(), FNERR_BUFFERTOOSMALL);
-    EXPECT_STREQ(path, "keep");
-    EXPECT_STREQ(path + 5, "");   // nothing written past the old text either
+    EXPECT_EQ(CommDlgExtendedError(), 0u);
     record.lStructSize = 3;
     EXPECT_FALSE(GetOpenFileName(&record));
     EXPECT_EQ(CommDlgExtendedError(), CDERR_STRUCTSIZE);
+}
+
+TEST(FileDialogs, APathTooLongForTheBufferIsRefusedAndTheChoiceStaysOpen)
+{
+    Folder folder;
+    // 255 bytes fit a 256-byte buffer; one more does not.
+    const std::string fits = folder.Path("") + std::string(255 - folder.Path("").size() - 4, 'f') + ".QM1";
+    const std::string tooLong = folder.Path("") + std::string(256 - folder.Path("").size() - 4, 'l') + ".QM1";
+    char path[256] = "UNTITLED";
+    OPENFILENAME record = Record(path, sizeof path, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+    record.lpstrDefExt = "QM1";
+    ScriptedUser user;
+    user.ExpectSaveFile(tooLong);
+    user.ExpectMessageBox("The path is too long.", "Save As", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    user.ExpectSaveFile(fits);
+    ASSERT_TRUE(GetSaveFileName(&record));
+    EXPECT_EQ(std::string(path), fits);
+    ASSERT_EQ(user.Seen().size(), 3u);
+    EXPECT_EQ(user.Seen()[2].proposedName, std::filesystem::path(tooLong).filename().string());
+
+    user.ExpectOpenFile(tooLong);
+    user.ExpectMessageBox("The path is too long.", "Open", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    user.ExpectOpenFileCancel();
+    OPENFILENAME open = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+    EXPECT_FALSE(GetOpenFileName(&open));
+    EXPECT_EQ(std::string(path), fits);
+    EXPECT_EQ(user.Pending(), 0);
+}
+
+TEST(FileDialogs, NamesBeyondLatin1OpenAndSaveAndProposeThemselves)
+{
+    Folder folder;
+    struct Case {
+        const char* what;
+        std::string folderName;
+        std::string fileName;
+    };
+    const Case cases[] = {
+        {"Greek", "\xCE\xA3\xCF\x87\xCE\xAD\xCE\xB4\xCE\xB9\xCE\xB1", "\xCE\xBA\xCE\xAC\xCF\x84\xCE\xBF\xCF\x88\xCE\xB7.qm1"},
+        {"CJK", "\xE5\x9B\xB3\xE9\x9D\xA2", "\xE5\xB9\xB3\xE9\x9D\xA2\xE5\x9B\xB3.qm1"},
+        {"emoji", "\xF0\x9F\x93\x90 plans", "\xF0\x9F\x8F\xA0.qm1"},
+        {"Latin-1 beside Greek", "Caf\xC3\xA9 \xCE\xB1", "\xC3\x83\xC2\xA9.qm1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::filesystem::path dir = folder.dir / c.folderName;
+        std::filesystem::create_directories(dir);
+        const std::string host = (dir / c.fileName).string();
+        std::ofstream(host) << "drawing";
+
+        char path[256] = "";
+        OPENFILENAME open = Record(path, sizeof path, OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST);
+        ScriptedUser user;
+        user.ExpectOpenFile(host);
+        ASSERT_TRUE(GetOpenFileName(&open));
+        EXPECT_EQ(std::string(path).find('?'), std::string::npos) << path;
+        const HFILE file = _lopen(path, OF_READ);
+        ASSERT_NE(file, HFILE_ERROR) << path;
+        char bytes[8] = {};
+        EXPECT_EQ(_lread(file, bytes, 7), 7u);
+        EXPECT_STREQ(bytes, "drawing");
+        _lclose(file);
+
+        // The chosen path proposed again shows the host's name, and a new file saved beside it
+        // lands in the same folder under the name the user gave.
+        const std::string saved = (dir / ("\xCF\x89 " + c.fileName)).string();
+        OPENFILENAME save = Record(path, sizeof path, OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST);
+        user.ExpectSaveFile(saved);
+        ASSERT_TRUE(GetSaveFileName(&save));
+        EXPECT_EQ(user.Seen()[1].proposedName, c.fileName);
+        EXPECT_EQ(user.Seen()[1].directory, dir.string());
+        const HFILE created = BeginFileReplacement(path);
+        ASSERT_NE(created, HFILE_ERROR) << path;
+        EXPECT_EQ(_lwrite(created, "new", 3), 3u);
+        ASSERT_TRUE(CommitFileReplacement(created));
+        std::ifstream in(saved);
+        std::string text;
+        in >> text;
+        EXPECT_EQ(text, "new");
+    }
 }
 
 TEST(FileDialogs, FilterPatternsAreAddedWhereTheDescriptionLacksThem)

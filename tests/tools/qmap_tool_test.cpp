@@ -1,6 +1,7 @@
 // qmap-tool run as the user runs it: its JSON, its resave, its messages and exit status.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <bit>
@@ -38,11 +39,13 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 
+    // Runs in the test's folder; a tool that hangs is stopped after a minute (status 124).
     ToolRun Tool(const std::string& arguments)
     {
         const std::string out = folder_ + "/stdout";
         const std::string err = folder_ + "/stderr";
-        const std::string command = kTool + " " + arguments + " >" + out + " 2>" + err;
+        const std::string command =
+            "cd '" + folder_ + "' && timeout 60 " + kTool + " " + arguments + " >" + out + " 2>" + err;
         ToolRun run;
         const int status = std::system(command.c_str());
         run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -88,6 +91,43 @@ TEST_F(ToolTest, UnreadableFilesGiveTheProgramsMessageAndStatusOne)
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, row.message);
         EXPECT_EQ(run.out, "");
+    }
+}
+
+TEST_F(ToolTest, CommandLinePathsAreTheHostFilesNamed)
+{
+    // A folder holding only keep.qm1 and big.qm1: names that differ by case or look like DOS
+    // paths are other files, and names keep every byte.
+    std::filesystem::create_directories(folder_ + "/ci");
+    const std::string each = Slurp(kData + "/each.qm1");
+    std::ofstream(folder_ + "/ci/keep.qm1", std::ios::binary) << each;
+    std::ofstream(folder_ + "/big.qm1", std::ios::binary) << each;
+
+    for (const char* name : {"ci/KEEP.QM1", "c:y.qm1", "C:\\Y.QM1", "caf\xE9 \xCE\xB1\\.qm1"}) {
+        SCOPED_TRACE(name);
+        const ToolRun run = Tool("resave big.qm1 '" + std::string(name) + "'");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(Slurp(folder_ + "/" + name), each);
+    }
+    EXPECT_EQ(Slurp(folder_ + "/ci/keep.qm1"), each);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder_ + "/ci"), {}), 2);
+
+    const ToolRun upper = Tool("dump BIG.QM1");
+    EXPECT_EQ(upper.status, 1);
+    EXPECT_EQ(upper.err, "Quillmap: Cannot open file " + folder_ + "/BIG.QM1\n");
+    EXPECT_EQ(Tool("dump 'caf\xE9 \xCE\xB1\\.qm1'").status, 0);
+    // Messages name the file as the host does.
+    const ToolRun accented = Tool("dump 'caf\xC3\xA9 \xCE\xB1.qm1'");
+    EXPECT_EQ(accented.err, "Quillmap: Cannot open file " + folder_ + "/caf\xC3\xA9 \xCE\xB1.qm1\n");
+}
+
+TEST_F(ToolTest, APipeOrDeviceAsInputIsRefusedAtOnce)
+{
+    ASSERT_EQ(mkfifo((folder_ + "/pipe.qm1").c_str(), 0666), 0);
+    for (const std::string& path : {folder_ + "/pipe.qm1", std::string("/dev/zero")}) {
+        const ToolRun run = Tool("dump " + path);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "Quillmap: Cannot open file " + path + "\n");
     }
 }
 
@@ -179,7 +219,12 @@ TEST_F(ToolTest, ArenaIsSizedForAFileOfManyOldFigureHeaders)
 
 TEST_F(ToolTest, WrongArgumentsShowTheUsage)
 {
-    for (const char* arguments : {"", "frobnicate", "dump", "resave onlyone"}) {
+    const std::string each = kData + "/each.qm1";
+    const std::string cases[] = {"", "frobnicate", "dump", "resave onlyone",
+                                 "dump --arena abc x " + each, "dump --arena 51200 " + each,
+                                 "resave --arena 51200 1e2 " + each + " out.qm1",
+                                 "render " + each + " out.png --size big", "render " + each + " out.gif"};
+    for (const std::string& arguments : cases) {
         SCOPED_TRACE(arguments);
         const ToolRun run = Tool(arguments);
         EXPECT_EQ(run.status, 2);

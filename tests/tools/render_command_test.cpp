@@ -155,10 +155,12 @@ TEST_F(RenderCommandTest, BadArgumentsGiveAMessageAndStatusTwo)
         {drawing + " " + folder + "/out.png --page A4", "qmap-tool: --page is for PDF output; pictures take --size\n"},
         {drawing + " --size", "qmap-tool: --size needs a value\n"},
     };
+    const std::string usage =
+        "usage: qmap-tool render [--arena SIZE COUNT] FILE OUT [--size WxH] [--extents] [--page A4|A3|Letter|...]\n";
     for (const Case& c : cases) {
         const ToolResult run = Tool("render " + c.arguments);
         EXPECT_EQ(run.status, 2) << c.arguments;
-        EXPECT_EQ(run.err, c.message) << c.arguments;
+        EXPECT_EQ(run.err, c.message + usage) << c.arguments;
     }
 }
 

@@ -152,7 +152,7 @@ int DumpCommand(int argc, char** argv)
     std::unique_ptr<FigureTable> table = LoadToolDrawing(arguments, path);
     BYTE signature[kHeaderSize];
     FileHeader header;
-    if (!table || !ReadHeader(path, signature, header))
+    if (!table || !ReadHeader(ProgramPathForHostPath(path).c_str(), signature, header))
         return 1;
     JsonOutput json(stdout);
     DumpDrawing(json, signature, header, *table);

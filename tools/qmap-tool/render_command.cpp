@@ -140,6 +140,13 @@ bool ParseOptions(int argc, char** argv, RenderJob& job, char** rest, int& restC
     return true;
 }
 
+// After the message that says what is wrong with the options: the usage, and status 2.
+int RefuseArguments()
+{
+    std::fprintf(stderr, "usage: qmap-tool %s\n", kUsage);
+    return 2;
+}
+
 bool ChooseOutput(RenderJob& job)
 {
     if (EndsWith(job.output, ".png")) {
@@ -247,13 +254,13 @@ int RenderCommand(int argc, char** argv)
     std::unique_ptr<char*[]> rest(new char*[static_cast<std::size_t>(argc) + 1]);
     int restCount = 0;
     if (!ParseOptions(argc, argv, job, rest.get(), restCount))
-        return 2;
+        return RefuseArguments();
     if (!ParseToolArguments(restCount, rest.get(), 2, kUsage, job.arguments))
         return 2;
     job.input = job.arguments.files[0];
     job.output = job.arguments.files[1];
     if (!ChooseOutput(job))
-        return 2;
+        return RefuseArguments();
 
     pendingJob = &job;
     char name[] = "qmap-tool";

@@ -12,6 +12,7 @@
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
 #include "file/drawing_file.h"
+#include "platform/kernel.h"
 #include "platform/message_box_console.h"
 #include "settings/current_settings.h"
 
@@ -32,12 +33,23 @@ void SizeArenaFor(const char* path, unsigned& blockSize, unsigned& blockCount)
     blockCount = static_cast<unsigned>(std::min<unsigned long long>(blocks, StorageArena::kMaxBlockCount));
 }
 
+// The arena's values are decimal numbers, as the program's command line takes them.
+bool IsNumber(std::string_view text)
+{
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
 
 bool ParseToolArguments(int argc, char** argv, int files, const char* usage, ToolArguments& out)
 {
     int next = 0;
-    if (argc >= 3 && std::string_view(argv[0]) == "--arena") {
+    if (argc >= 1 && std::string_view(argv[0]) == "--arena") {
+        if (argc < 3 || !IsNumber(argv[1]) || !IsNumber(argv[2])) {
+            std::fprintf(stderr, "qmap-tool: --arena takes two numbers, the block size and the block count\n"
+                                 "usage: qmap-tool %s\n", usage);
+            return false;
+        }
         const std::string line = std::string(argv[1]) + " " + argv[2];
         const ArenaParameters parameters = ParseArenaCommandLine(line.c_str());
         out.arenaGiven = true;
@@ -67,7 +79,7 @@ std::unique_ptr<FigureTable> LoadToolDrawing(const ToolArguments& arguments, con
     if (!table)
         return nullptr;
     Settings().FontCount = 0;
-    if (!LoadFigureTable(nullptr, path, *table, LoadMode::Open))
+    if (!LoadFigureTable(nullptr, ProgramPathForHostPath(path).c_str(), *table, LoadMode::Open))
         return nullptr;
     return table;
 }
