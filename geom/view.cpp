@@ -123,10 +123,17 @@ Box LogicalRangeBox()
 
 void PanView(double dx, double dy)
 {
-    view.viewMinX -= dx;
-    view.viewMaxX -= dx;
-    view.viewMinY -= dy;
-    view.viewMaxY -= dy;
+    const Box moved{view.viewMinX - dx, view.viewMinY - dy, view.viewMaxX - dx,
+                    view.viewMaxY - dy};
+    // Typed points far enough apart would carry the window beyond the range of reals, where
+    // nothing converts to the device any more.
+    if (!std::isfinite(moved.minX) || !std::isfinite(moved.minY) ||
+        !std::isfinite(moved.maxX) || !std::isfinite(moved.maxY))
+        return;
+    view.viewMinX = moved.minX;
+    view.viewMinY = moved.minY;
+    view.viewMaxX = moved.maxX;
+    view.viewMaxY = moved.maxY;
 }
 
 void ZoomByFactor(double factor)

@@ -31,7 +31,8 @@ double LogicalLengthToWorld(double length);
 // range; drawing clipped to it shows the same on the area.
 Box LogicalRangeBox();
 
-// Moves the view window by (-dx, -dy), so the drawing follows a move of (dx, dy).
+// Moves the view window by (-dx, -dy), so the drawing follows a move of (dx, dy). A move that
+// would take the window beyond the range of reals changes nothing.
 void PanView(double dx, double dy);
 
 // About the centre of the view; a factor above 1 enlarges the drawing. Callers pass f > 0.

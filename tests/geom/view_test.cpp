@@ -1,4 +1,6 @@
 // The view: fitting windows to the area, conversions, pan and zoom, history and extents.
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "geom/plane_geometry.h"
@@ -118,6 +120,12 @@ TEST(View, PanMovesTheWindowAgainstTheDisplacement)
     PanView(3, 4);
     ExpectView(-3, -4, 17, 6);
     EXPECT_DOUBLE_EQ(GetUnitsPerLogical(), 0.2);
+    // Beyond the range of reals the window stays where it was.
+    PanView(-1e308, 0);
+    PanView(-1e308, 0);
+    ExpectView(1e308 - 3, -4, 1e308 + 17, 6);
+    PanView(0, std::numeric_limits<double>::infinity());
+    ExpectView(1e308 - 3, -4, 1e308 + 17, 6);
 }
 
 TEST(View, ZoomByFactorAboutTheCentre)
