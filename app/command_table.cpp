@@ -1,4 +1,5 @@
 // The command table: every menu command the program carries out, in menu order.
+#include "app/clipboard_commands.h"
 #include "app/dispatch_table.h"
 #include "app/drawing_commands.h"
 #include "app/edit_commands.h"
@@ -12,8 +13,8 @@ namespace {
 
 using namespace Command;
 
-// Commands without a row (the clipboard commands, printing, the symbol libraries, the other
-// settings dialogs) go on to DefWindowProc until their handlers join the table.
+// Commands without a row (printing, the other settings dialogs) go on to DefWindowProc until
+// their handlers join the table.
 constexpr DispatchRow kCommandTable[] = {
     {New,              NewDrawing},
     {Open,             OpenDrawing},
@@ -22,12 +23,16 @@ constexpr DispatchRow kCommandTable[] = {
     {Exit,             ExitCommand},
     {Undo,             UndoCommand},
     {Select,           SelectCommand},
+    {Cut,              CutCommand},
+    {Copy,             CopyCommand},
+    {Paste,            PasteCommand},
     {Delete,           DeleteCommand},
     {Rotate,           RotateCommand},
     {Scale,            ScaleCommand},
     {Change,           ChangeCommand},
     {List,             ListCommand},
     {ClearSelection,   ClearSelectionCommand},
+    {CopyBitmap,       CopyBitmapCommand},
     {Line,             LineCommand},
     {Arc,              ArcCommand},
     {Circle,           CircleCommand},

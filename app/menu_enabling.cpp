@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "app/clipboard_exchange.h"
 #include "db/figure_table.h"
 #include "file/current_drawing.h"
 #include "file/file_commands.h"
@@ -33,9 +34,8 @@ bool UndoAvailable()
     return drawing != nullptr && drawing->HasUndo();
 }
 
-// The clipboard exchange of vector graphics is not part of the program yet, so nothing can be
-// pasted.
-bool PasteAvailable() { return false; }
+// Another program may have replaced the clipboard since: asked at every opening of the menu.
+bool PasteAvailable() { return ClipboardHasDrawing() != 0; }
 
 }  // namespace
 

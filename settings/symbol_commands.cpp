@@ -15,6 +15,7 @@
 #include "platform/window.h"
 #include "res/symbol_libraries.h"
 #include "settings/current_settings.h"
+#include "settings/radio_choice_dialog.h"
 
 namespace {
 
@@ -25,46 +26,6 @@ double insertScale = 1.0;      // the last scale factor entered
 // The remembered buttons: the library, and each library's symbol (its first at start).
 int chosenLibrary = 101;
 int chosenSymbols[8] = {};
-
-// The range of radio buttons a dialog checks one of, and where the choice is remembered.
-struct RadioChoice {
-    int first;
-    int last;
-    int* chosen;
-};
-
-// The choice of the dialog that runs now; a long parameter cannot carry a pointer.
-RadioChoice runningChoice;
-
-BOOL LIBRARYDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    const RadioChoice& choice = runningChoice;
-    switch (message) {
-    case WM_INITDIALOG:
-        CheckRadioButton(dialog, choice.first, choice.last, *choice.chosen);
-        return TRUE;
-    case WM_COMMAND:
-        if (wParam == IDOK || wParam == IDCANCEL) {
-            EndDialog(dialog, wParam == IDOK ? 1 : 0);
-            return TRUE;
-        }
-        if (wParam >= choice.first && wParam <= choice.last) {
-            // A click checks the button and is remembered, whatever ends the dialog.
-            *choice.chosen = wParam;
-            CheckRadioButton(dialog, choice.first, choice.last, wParam);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
-}
-
-bool RunChoice(HWND owner, const char* templateName, RadioChoice choice)
-{
-    runningChoice = choice;
-    return DialogBox(QmapInstance(), templateName, owner, LIBRARYDLGPROC) == 1;
-}
 
 // Rotation then scale, each proposing the last value; false when either is not accepted.
 bool AskPlacement(HWND window)
@@ -106,8 +67,8 @@ bool LoadSymbolFigure(HWND window, FigureTable& table, const std::string& path)
 bool ChooseSymbol(HWND owner, char* name)
 {
     const std::span<const SymbolLibrary> libraries = SymbolLibraries();
-    if (!RunChoice(owner, kLibraryChooserName,
-                   {libraries.front().button, libraries.back().button, &chosenLibrary}))
+    if (!ChooseRadioButton(owner, kLibraryChooserName, libraries.front().button,
+                           libraries.back().button, chosenLibrary))
         return false;
     for (std::size_t i = 0; i < libraries.size(); ++i) {
         const SymbolLibrary& library = libraries[i];
@@ -116,8 +77,8 @@ bool ChooseSymbol(HWND owner, char* name)
         int& chosen = chosenSymbols[i];
         if (chosen == 0)
             chosen = library.symbols.front().button;
-        if (!RunChoice(owner, library.templateName,
-                       {library.symbols.front().button, library.symbols.back().button, &chosen}))
+        if (!ChooseRadioButton(owner, library.templateName, library.symbols.front().button,
+                               library.symbols.back().button, chosen))
             return false;
         for (const LibrarySymbol& symbol : library.symbols) {
             if (symbol.button == chosen) {

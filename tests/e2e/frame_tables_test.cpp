@@ -28,7 +28,7 @@ constexpr WORD kCommandOrder[] = {
 
 // Commands whose handlers come with later work; until then DefWindowProc gets them.
 constexpr WORD kNotYetHandled[] = {
-    104, 105, 202, 203, 204, 212, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510,
+    104, 105, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510,
     513, 514,
 };
 
