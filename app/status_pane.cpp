@@ -1,4 +1,5 @@
-// The status pane at the right edge: pointer position, free memory, snap mode, font count.
+// The status pane at the right edge: pointer position, the memory left for the drawing, snap
+// mode, font count.
 #include "app/status_pane.h"
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "app/number_format.h"
 #include "app/pane_window.h"
 #include "app/panes.h"
+#include "db/storage_arena.h"
 #include "platform/kernel.h"
 #include "settings/current_settings.h"
 
@@ -48,7 +50,9 @@ void WriteValue(PaneCanvas& canvas, StatusRow row, const char* text)
 void WriteStatusValues(PaneCanvas& canvas)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%12lu", static_cast<unsigned long>(GetFreeSpace(0)));
+    // What limits the drawing: the arena's room, or the system's memory where that is less.
+    const std::uint32_t room = std::min<std::uint32_t>(StorageArena::Instance().FreeBytes(), GetFreeSpace(0));
+    std::snprintf(text, sizeof text, "%12lu", static_cast<unsigned long>(room));
     WriteValue(canvas, RowMemory, text);
     std::snprintf(text, sizeof text, "%12.12s", SnapModeName(Settings().SnapMode));
     WriteValue(canvas, RowSnap, text);

@@ -59,6 +59,7 @@ int StorageArena::Initialise(unsigned blockSize, unsigned blockCount)
     tableEntries_ = entries;
     blocksInUse_ = 0;
     bytesHandedOut_ = 0;
+    tableOverflowed_ = false;
     // A full current block makes the first request open the first block.
     fillMark_ = blockSize_;
     capacity_ = blockSize_;
@@ -74,6 +75,7 @@ void* StorageArena::OpenBlock()
     }
     if (blocksInUse_ >= blockCount_) {
         GlobalFree(block);
+        tableOverflowed_ = true;
         ShowProgramMessage(kTableOverflow, MB_ICONEXCLAMATION | MB_OK);
         return nullptr;
     }

@@ -1,6 +1,7 @@
 // The storage arena: large system blocks filled front to back, returned only as a whole.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/types.h"
@@ -46,6 +47,19 @@ public:
     void ReleaseAll();
 
     WORD BlocksInUse() const { return blocksInUse_; }
+    // Bytes the arena can still hand out: the rest of the open block (counted up to the block
+    // size, so the figure never rises) and the blocks not yet opened. 0 once the last block is
+    // used up, or once a request found the block table full (what is left of the last block is
+    // then too little for the drawing); before Initialise, 0.
+    std::uint32_t FreeBytes() const
+    {
+        if (!tableEntries_ || tableOverflowed_)
+            return 0;
+        const unsigned open = fillMark_ < blockSize_ && fillMark_ < capacity_
+                                  ? std::min<unsigned>(blockSize_, capacity_) - fillMark_
+                                  : 0;
+        return open + static_cast<std::uint32_t>(blockCount_ - blocksInUse_) * blockSize_;
+    }
     // Bytes handed out since the last Initialise, for measuring what records cost.
     std::uint32_t BytesHandedOut() const { return bytesHandedOut_; }
     WORD BlockSize() const { return blockSize_; }
@@ -69,6 +83,7 @@ private:
     WORD fillMark_ = 0;
     WORD capacity_ = 0;
     std::uint32_t bytesHandedOut_ = 0;
+    bool tableOverflowed_ = false;
 };
 
 // Constant-initialised, so that no guard is checked on each allocation.

@@ -96,6 +96,52 @@ TEST(StorageArena, FillsABlockExactlyThenReportsTableOverflow)
     EXPECT_EQ(kernel_testing::LiveGlobalBlocks(), liveBefore);   // the refused block went back
 }
 
+TEST(StorageArena, FreeBytesFallAsBlocksFillAndReachZeroWithTheLastOne)
+{
+    kernel_testing::SetGlobalSizeReport(kernel_testing::GlobalSizeReport::Exact);
+    EXPECT_EQ(Arena().FreeBytes(), 0u) << "no arena yet";
+    ASSERT_EQ(Arena().Initialise(2048, 2), 1);
+    struct Step {
+        WORD size;
+        std::uint32_t freeAfter;
+    };
+    constexpr Step kSteps[] = {
+        {1000, 3096},
+        {1000, 2096},
+        {100,  1948},   // the 48 bytes left in the first block are given up for the second
+        {1900,   48},
+        {48,      0},
+    };
+    for (const Step& step : kSteps) {
+        ASSERT_NE(Arena().Allocate(step.size), nullptr);
+        EXPECT_EQ(Arena().FreeBytes(), step.freeAfter) << step.size;
+    }
+    ScriptedUser user;
+    user.ExpectMessageBox(kOverflow, kCaption, kWarning, IDOK);
+    EXPECT_EQ(Arena().Allocate(1), nullptr);
+    EXPECT_EQ(Arena().FreeBytes(), 0u);
+
+    // A record too large for what is left of the last block overflows the table: from then on
+    // the drawing has no room, whatever few bytes remain.
+    ASSERT_EQ(Arena().Initialise(2048, 1), 1);
+    ASSERT_NE(Arena().Allocate(2000), nullptr);
+    EXPECT_EQ(Arena().FreeBytes(), 48u);
+    user.ExpectMessageBox(kOverflow, kCaption, kWarning, IDOK);
+    EXPECT_EQ(Arena().Allocate(100), nullptr);
+    EXPECT_EQ(Arena().FreeBytes(), 0u);
+    ASSERT_EQ(Arena().Initialise(2048, 1), 1);
+    EXPECT_EQ(Arena().FreeBytes(), 2048u);
+}
+
+TEST(StorageArena, FreeBytesNeverRiseWhenTheSystemGivesMoreThanABlock)
+{
+    // A block of 2050 bytes comes rounded up to the system's granule.
+    kernel_testing::SetGlobalSizeReport(kernel_testing::GlobalSizeReport::Rounded);
+    ASSERT_EQ(Arena().Initialise(2050, 3), 1);
+    ASSERT_NE(Arena().Allocate(16), nullptr);
+    EXPECT_EQ(Arena().FreeBytes(), 3u * 2050 - 16);
+}
+
 TEST(StorageArena, OutOfMemoryLeavesTheCurrentBlockServing)
 {
     ScriptedUser user;

@@ -7,10 +7,12 @@
 #include "app/number_format.h"
 #include "app/prompt_pane.h"
 #include "app/status_pane.h"
+#include "db/storage_arena.h"
 #include "frame_session.h"
 #include "geom/view.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
+#include "res/qmap_commands.h"
 
 namespace {
 
@@ -134,6 +136,23 @@ TEST_F(Panes, StatusPaneShowsThePointerPositionAndTheValues)
     const auto repaint = StatusTexts([] { DrawStatusPane(); });
     EXPECT_EQ(repaint.size(), 8u);
     EXPECT_EQ(repaint[0], "X:");
+}
+
+TEST_F(Panes, MemoryRowShowsTheRoomLeftInTheArenaFallingAsTheDrawingGrows)
+{
+    const auto memoryShown = [&] { return std::stoul(StatusTexts([] { DrawStatusValues(); }).at(0)); };
+    const unsigned long before = memoryShown();
+    // The default arena of 100 blocks of 51200 bytes is less than any machine running this has.
+    EXPECT_EQ(before, StorageArena::Instance().FreeBytes());
+    EXPECT_LT(before, 100ul * 51200);
+    EXPECT_GT(before, 98ul * 51200);
+    Choose(Command::Line);
+    Click(kP1);
+    MoveTo(kP2);
+    Click(kP2);
+    ASSERT_EQ(MainElements().size(), 1u);
+    EXPECT_LT(memoryShown(), before);
+    EXPECT_EQ(memoryShown(), StorageArena::Instance().FreeBytes());
 }
 
 TEST_F(Panes, PointerOverAPaneStillReachesTheFrame)
