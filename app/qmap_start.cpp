@@ -18,6 +18,7 @@
 #include "res/qmap_menu.h"
 #include "res/qmap_resources.h"
 #include "settings/current_settings.h"
+#include "settings/element_listing.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     SetPromptLine(2, kNoticeLine1);
     SetPromptLine(3, kNoticeLine2);
     InstallScreenRenderer(window);
+    InstallElementListing();
     NewDrawing(window, 0, 0, 0);
 
     // The window's own context keeps these for its lifetime.

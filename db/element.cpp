@@ -2,6 +2,7 @@
 #include "db/element.h"
 
 #include "db/change_record.h"
+#include "db/element_lister.h"
 
 void Element::GetOrigin(double& x, double& y) const
 {
@@ -28,7 +29,16 @@ int Element::SetTextAngle(FigureTable&, double) { return 0; }
 int Element::SetTextOrientation(FigureTable&, double) { return 0; }
 int Element::SetTextJustification(FigureTable&, std::int16_t) { return 0; }
 
-int Element::List() { return 1; }
+namespace {
+
+ElementLister installedLister = nullptr;
+
+}  // namespace
+
+void SetElementLister(ElementLister lister) { installedLister = lister; }
+
+// The listing of every kind is the shell's, reached through the installed lister.
+int Element::List() { return installedLister ? installedLister(*this) : 1; }
 
 int Element::InWindow(FigureTable&, const WorldPoint&, const WorldPoint&, const Placement&)
 {
