@@ -151,7 +151,11 @@ TEST_F(EditCommands, ClearSelectionAndListKeepTheDrawing)
     AddLine(1, 6, 2, 7);
     SelectTyped("0", "5", "3", "8");
     EXPECT_GT(PixelsOf(Settings().SelectionColor), 0);
-    Choose(Command::List);   // no listing box shows yet
+    user_.ExpectMessageBox("Color:      \tRed(  0) Green(  0) Blue(  0)\n"
+                           "First End:  \tX(1.000) Y(6.000)\nSecond End: \tX(2.000) Y(7.000)\n"
+                           "Line Type:   \tSOLID\nLine Width: \t0.000",
+                           "Line Element", MB_OKCANCEL, IDOK);
+    Choose(Command::List);
     EXPECT_TRUE(Drawing().HasSelection());
     Choose(Command::ClearSelection);
     EXPECT_FALSE(Drawing().HasSelection());
