@@ -1,8 +1,15 @@
 // Every dialog of the program used from the keyboard alone: Tab, the arrow keys, typing, Space,
 // Enter and Esc, without a click.
+#include <filesystem>
+#include <string>
+
 #include "app/frame_state.h"
+#include "app/help_path.h"
 #include "app/modes.h"
-#include "db/element.h"
+#include "app/prompt_pane.h"
+#include "db/figure_table.h"
+#include "db/line_element.h"
+#include "file/current_drawing.h"
 #include "frame_session.h"
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -104,4 +111,37 @@ TEST_F(KeyboardDialogs, AboutBoxClosesWithEnterOrSpace)
     user_.ExpectDialog("AboutBox").Press(VK_TAB).Press(VK_SPACE);
     Choose(Command::About);
     EXPECT_EQ(user_.Pending(), 0);
+}
+
+TEST_F(KeyboardDialogs, PropertyListAndItsValueBoxForAChange)
+{
+    ASSERT_EQ(CurrentDrawing()->AddLine(0, RGB(0, 0, 0), 1, 1, 0, 0.1, 2, 2), 1);
+    Choose(Command::Select);
+    user_.ExpectDialog("LOC_DLG").Press('0').Press(VK_TAB).Press('0').PressEnter();
+    PressKey(VK_F2);
+    user_.ExpectDialog("LOC_DLG").Press('9').Press(VK_TAB).Press('9').PressEnter();
+    PressKey(VK_F2);
+    ASSERT_TRUE(CurrentDrawing()->HasSelection());
+    // The list opens with nothing checked and the focus on its first choice: Down checks the
+    // second, Down again the third, Line Width.
+    user_.ExpectDialog("EditTypeDlg").Press(VK_DOWN).Press(VK_DOWN).PressEnter();
+    user_.ExpectDialog("Enter Line Width:").Press('3').PressEnter();
+    PressKey('H', ControlKey);
+    EXPECT_EQ(user_.Pending(), 0);
+    EXPECT_DOUBLE_EQ(static_cast<LineElement*>(MainElements()[0])->lineWidth, 3.0);
+}
+
+TEST_F(KeyboardDialogs, SymbolLibrariesChooseALibraryAndASymbolPastTheirIcons)
+{
+    const std::string folder = TempPath("program");
+    std::filesystem::create_directories(folder);
+    std::filesystem::copy_file(std::string(QMAP_BINARY_DIR) + "/COUCH1.SYM", folder + "/COUCH1.SYM");
+    MakeHelpFilePath((folder + "/qmap").c_str());
+    // From Polygons two down is Furniture; from Chair, past the icons, two down is Couch.
+    user_.ExpectDialog("SYMBOL").Press(VK_DOWN).Press(VK_DOWN).PressEnter();
+    user_.ExpectDialog("FURNITURE").Press(VK_DOWN).Press(VK_DOWN).PressEnter();
+    Choose(Command::SymbolLibraries);
+    EXPECT_EQ(user_.Pending(), 0);
+    EXPECT_TRUE(CurrentDrawing()->HasFigure("COUCH1"));
+    EXPECT_STREQ(PromptLine(1), "Select Insert position");
 }
