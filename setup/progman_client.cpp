@@ -203,9 +203,12 @@ bool RegisterWithProgramManager(HINSTANCE instance, const std::string& destDir,
         const std::string commandLine = Bounded(destDir + item.exec, kCommandLineSize);
         const std::string iconPath = item.icon.empty() ? "" : Bounded(destDir + item.icon, kCommandLineSize);
         const std::string program = commandLine.substr(std::min(destDir.size(), commandLine.size()));
-        if (!IsContainedName(program.substr(0, program.find_first_of(" \t"))) ||
-            (!iconPath.empty() && !IsContainedName(iconPath.substr(std::min(destDir.size(), iconPath.size()))))) {
+        if (!IsContainedName(program.substr(0, program.find_first_of(" \t")))) {
             RefuseEntry(kEntryRefused, EntryLabel(NumberedKey("exec", item.n), item.exec));
+            continue;
+        }
+        if (!iconPath.empty() && !IsContainedName(iconPath.substr(std::min(destDir.size(), iconPath.size())))) {
+            RefuseEntry(kEntryRefused, EntryLabel(NumberedKey("icon", item.n), item.icon));
             continue;
         }
         const std::string command = AddItemCommand(commandLine, item.description, iconPath);
