@@ -11,6 +11,8 @@
 struct ProgmanCommand {
     std::string name;
     std::vector<std::string> arguments;
+
+    bool operator==(const ProgmanCommand&) const = default;
 };
 
 // Nothing when the text is malformed (no bracket, an unclosed quote or parenthesis, text outside

@@ -21,6 +21,13 @@
 #include "setup/setup_window.h"
 
 class SetupRun : public ::testing::Test {
+public:
+    static std::string ReadHostFileAt(const std::string& path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+
 protected:
     void SetUp() override
     {
@@ -52,11 +59,6 @@ protected:
         std::ofstream(Path(name), std::ios::binary) << bytes;
     }
     std::string Read(const std::string& name) const { return ReadHostFileAt(Path(name)); }
-    static std::string ReadHostFileAt(const std::string& path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
     bool Exists(const std::string& name) const { return std::filesystem::exists(Path(name)); }
     std::string WindowsDir() const { return root + "/home/config/quillmap/windows"; }
 
