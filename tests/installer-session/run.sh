@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer as a user meets it: the built disks (dist/ of the build folder) installed into a
 # fresh home on a virtual screen with real key presses, then qmap started through the command of
-# its desktop menu entry, finding its help file. Usage: run.sh <build folder>
+# its desktop menu entry, finding its help file (the symbol files lie beside it). Usage: run.sh <build folder>
 set -euo pipefail
 build="$(cd "$1" && pwd)"
 work="$(mktemp -d)"
@@ -57,6 +57,10 @@ wait $setup_pid || fail "setup ended with a failure code"
 installed="$HOME/QMAP"
 [ -x "$installed/qmap" ] || fail "the program was not unpacked into $installed"
 cmp -s "$installed/qmap.hlp" "$work/dist/disk1/qmap.hlp" || fail "the help file was not copied"
+for symbol in "$work"/dist/disk1/*.SYM; do
+  [ -e "$symbol" ] || continue
+  cmp -s "$symbol" "$installed/$(basename "$symbol")" || fail "symbol file $(basename "$symbol") missing"
+done
 [ ! -e "$installed/QMAP.TAR" ] || fail "the archive's copy was left behind"
 grep -qx 'Installed=yes' "$XDG_CONFIG_HOME/quillmap/windows/QMAP.INI" || fail "profile entry missing"
 entry="$XDG_DATA_HOME/applications/progman-quillmap_quillmap_qmap.desktop"
