@@ -1,6 +1,8 @@
 // The drafting program's entry routine: start-up of the frame, then the message loop.
 #include "app/qmap_start.h"
 
+#include <new>
+
 #include "app/frame_state.h"
 #include "app/frame_window.h"
 #include "app/help_path.h"
@@ -11,6 +13,7 @@
 #include "db/message_owner.h"
 #include "db/storage_arena.h"
 #include "file/file_commands.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/window.h"
@@ -86,9 +89,17 @@ int QmapMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, in
         return 0;
     MSG msg;
     while (GetMessage(&msg, nullptr, 0, 0)) {
-        if (!TranslateAccelerator(window, accelerators, &msg)) {
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
+        // Memory the system refuses to a step of a command or a paint ends that step, not the
+        // program: the user is told, as when the arena runs out, and can still save. A modal
+        // step it cut short leaves the main window usable again.
+        try {
+            if (!TranslateAccelerator(window, accelerators, &msg)) {
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+        } catch (const std::bad_alloc&) {
+            EnableWindow(window, TRUE);
+            ShowProgramMessage(kOutOfMemoryMessage, MB_ICONEXCLAMATION | MB_OK);
         }
     }
     return msg.wParam;

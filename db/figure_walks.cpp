@@ -1,4 +1,8 @@
 // Walks over figures: drawing, the clipboard size, collecting the figures an insert tree reaches.
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
 #include "db/element.h"
 #include "db/figure_table.h"
 #include "db/insert_element.h"
@@ -10,6 +14,8 @@ namespace {
 constexpr const char kInsufficientMemory[] = "Insufficient memory";
 constexpr const char kNestedTooDeep[] = "Cannot nest figures more than 10 levels deep";
 constexpr const char kCheckFailed[] = "Error in checking inserted figure";
+constexpr const char kTooManyPlacements[] =
+    "The drawing places too many elements to draw in full.\nIt is drawn in part and saved unchanged.";
 
 // Status values of CollectFigureNames.
 constexpr int kStatusNoMemory = -2;
@@ -22,6 +28,38 @@ Element* AsElement(StoredRecord* record)
 
 }
 
+// How many elements drawing `root` places through inserts, counted per figure (each figure's
+// elements once, times the placements of that figure): a pass over the figures, not over the
+// placements. Nesting deeper than drawing goes and inserts that lead back round count nothing,
+// as drawing does not follow them.
+double FigureTable::InsertPlacements(const Figure& root) const
+{
+    std::unordered_map<const Figure*, double> placed;   // the elements a figure's draw places
+    std::vector<const Figure*> path;
+    auto count = [&](auto& self, const Figure& figure) -> double {
+        if (const auto known = placed.find(&figure); known != placed.end())
+            return known->second;
+        if (path.size() >= static_cast<std::size_t>(kDrawNestingLimit) ||
+            std::find(path.begin(), path.end(), &figure) != path.end())
+            return 0.0;
+        path.push_back(&figure);
+        double total = 0.0;
+        for (ListNode* node = figure.elements.FirstNode(); node; node = node->next) {
+            total += 1.0;
+            if (node->record->TypeCode() != TypeCode::kInsert)
+                continue;
+            char name[InsertElement::kNameLength + 1];
+            static_cast<InsertElement*>(node->record)->GetFigureName(name);
+            if (const Figure* inserted = figures_.Find(name))
+                total += self(self, *inserted);
+        }
+        path.pop_back();
+        placed.emplace(&figure, total);
+        return total;
+    };
+    return count(count, root) - static_cast<double>(root.elements.Count());
+}
+
 void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawMode mode)
 {
     Figure* figure = FigureOrSelection(name);
@@ -32,14 +70,37 @@ void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawM
     for (int level = 0; level < drawDepth_; ++level)
         if (drawPath_[level] == figure)
             return;
-    Figure* saved = figures_.current;
+    if (drawDepth_ == 0) {
+        // Said before anything is drawn; a repaint while the box shows draws within the budget.
+        if (!placementLimitReported_ &&
+            InsertPlacements(*figure) > static_cast<double>(kInsertPlacementBudget)) {
+            placementLimitReported_ = true;
+            ShowProgramMessage(kTooManyPlacements, MB_ICONEXCLAMATION | MB_OK);
+        }
+        insertPlacementsLeft_ = kInsertPlacementBudget;
+    }
+    // Restored however the walk ends, an exception from the device included.
+    struct Level {
+        FigureTable& table;
+        Figure* current;
+        ~Level()
+        {
+            --table.drawDepth_;
+            table.figures_.current = current;
+        }
+    } level{*this, figures_.current};
     drawPath_[drawDepth_++] = figure;
+    const bool throughInsert = drawDepth_ > 1;
     // A walk by nodes, not by the list's cursor: an insert may draw this same figure again
     // further down, and each level must keep its own place.
-    for (ListNode* node = figure->elements.FirstNode(); node; node = node->next)
+    for (ListNode* node = figure->elements.FirstNode(); node; node = node->next) {
+        if (throughInsert) {
+            if (insertPlacementsLeft_ == 0)
+                break;
+            --insertPlacementsLeft_;
+        }
         AsElement(node->record)->Draw(*this, placement, mode);
-    --drawDepth_;
-    figures_.current = saved;
+    }
 }
 
 DWORD FigureTable::ClipboardSize(const char* name) const

@@ -9,7 +9,6 @@
 namespace {
 constexpr const char kInvalidParameters[] = "Invalid block size or number of blocks parameter.";
 constexpr const char kNoMemoryToRun[] = "Not enough memory to run program!";
-constexpr const char kOutOfMemory[] = "Out of memory.\nSave your drawing!";
 constexpr const char kTableOverflow[] = "Memory table overflow.\nSave your drawing!";
 }
 
@@ -70,7 +69,7 @@ void* StorageArena::OpenBlock()
 {
     HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, blockSize_);
     if (!block) {
-        ShowProgramMessage(kOutOfMemory, MB_ICONEXCLAMATION | MB_OK);
+        ShowProgramMessage(kOutOfMemoryMessage, MB_ICONEXCLAMATION | MB_OK);
         return nullptr;
     }
     if (blocksInUse_ >= blockCount_) {
@@ -83,7 +82,7 @@ void* StorageArena::OpenBlock()
     auto* start = static_cast<BYTE*>(GlobalLock(block));
     if (!start) {
         // The block stays recorded; the next ReleaseAll returns it.
-        ShowProgramMessage(kOutOfMemory, MB_ICONEXCLAMATION | MB_OK);
+        ShowProgramMessage(kOutOfMemoryMessage, MB_ICONEXCLAMATION | MB_OK);
         return nullptr;
     }
     currentBlock_ = block;

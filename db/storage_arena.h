@@ -6,6 +6,9 @@
 
 #include "platform/types.h"
 
+// Shown when the system refuses memory: by the arena for a block, by the program for anything.
+inline constexpr const char kOutOfMemoryMessage[] = "Out of memory.\nSave your drawing!";
+
 class StorageArena {
 public:
     static constexpr unsigned kMinBlockSizeExclusive = 1024;

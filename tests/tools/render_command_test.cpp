@@ -13,6 +13,7 @@
 
 #include "db/circle_element.h"
 #include "db/figure_table.h"
+#include "db/insert_element.h"
 #include "db/line_element.h"
 #include "db/storage_arena.h"
 #include "file/drawing_file.h"
@@ -59,6 +60,42 @@ protected:
         main->elements.Append(new CircleElement(TypeCode::kCircle, 0, RGB(255, 0, 0), 50.0, 75.0, 0, 1.0, 10.0));
         table.SetViewWindow(0.0, 0.0, 100.0, 100.0);
         ASSERT_EQ(SaveFigureTable(nullptr, drawing.c_str(), table), 1);
+    }
+
+    // Writes a drawing built by `fill` into the current figure after "MAIN" and "FONT" exist.
+    template <typename Fill>
+    std::string WriteBuilt(const std::string& name, Fill fill)
+    {
+        const std::string path = folder + "/" + name;
+        EXPECT_EQ(StorageArena::Instance().Initialise(StorageArena::kMaxBlockSize, 2000), 1);
+        FigureTable table;
+        EXPECT_EQ(table.AddTable(kFontTable), 1);
+        EXPECT_EQ(table.AddFigure(kMainFigure, 0.0, 0.0), 1);
+        table.SetViewWindow(0.0, 0.0, 1000.0, 1000.0);
+        fill(table);
+        EXPECT_EQ(table.SelectFigure(kMainFigure), 1);
+        EXPECT_EQ(SaveFigureTable(nullptr, path.c_str(), table), 1);
+        return path;
+    }
+
+    // Eight levels of figures, each with a line and ten inserts of the next at `scaleOffset`;
+    // "MAIN" inserts the first ten times. It places 10^8 lines.
+    std::string WriteNested(const std::string& name, double scaleOffset)
+    {
+        return WriteBuilt(name, [scaleOffset](FigureTable& table) {
+            for (int i = 0; i < 10; ++i)
+                table.CurrentFigure()->elements.Append(
+                    new InsertElement(TypeCode::kInsert, 0, 0, 100.0 * i, 100.0, "L1", 0.3 * i, -0.2));
+            for (int level = 1; level <= 8; ++level) {
+                table.AddFigure(("L" + std::to_string(level)).c_str(), 0.0, 0.0);
+                RecordList& elements = table.CurrentFigure()->elements;
+                elements.Append(new LineElement(TypeCode::kLine, 0, 0, 0.0, 0.0, 0, 0.0, 50.0, 30.0));
+                const std::string next = "L" + std::to_string(level + 1);
+                for (int i = 0; level < 8 && i < 10; ++i)
+                    elements.Append(new InsertElement(TypeCode::kInsert, 0, 0, 3.0 * i, 2.0,
+                                                      next.c_str(), 0.3 * i, scaleOffset));
+            }
+        });
     }
 
     static ToolResult Shell(const std::string& command, const std::string& folder)
@@ -172,4 +209,34 @@ TEST_F(RenderCommandTest, UnreadableDrawingAndUnwritableOutputFail)
     const ToolResult unwritable = Tool("render " + drawing + " " + folder + "/no/such/out.png");
     EXPECT_EQ(unwritable.status, 1);
     EXPECT_NE(unwritable.err.find("qmap-tool: cannot"), std::string::npos) << unwritable.err;
+}
+
+TEST_F(RenderCommandTest, NestingThatPlacesBillionsDrawsUpToTheBudgetAndSaysSoOnce)
+{
+    const std::string nested = WriteNested("nested.qm1", -0.7);
+    // The extents are gathered twice before the drawing is drawn: still said once.
+    const ToolResult run = Tool("render " + nested + " " + folder + "/nested.png --extents --size 300x300");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, "Quillmap: The drawing places too many elements to draw in full.\n"
+                       "It is drawn in part and saved unchanged.\n");
+    EXPECT_EQ(Slurp(folder + "/nested.png").substr(1, 3), "PNG");
+    const ToolResult resave = Tool("resave " + nested + " " + folder + "/again.qm1");
+    ASSERT_EQ(resave.status, 0) << resave.err;
+    EXPECT_EQ(Slurp(folder + "/again.qm1"), Slurp(nested));
+}
+
+TEST_F(RenderCommandTest, RunningOutOfMemoryGivesAMessageAndLeavesNoOutput)
+{
+    // The budget's worth of lines at full size: an SVG file device holds several hundred
+    // megabytes of them, far more than the 200 MB of address space the tool gets here, in
+    // which the small drawing of the fixture renders.
+    const std::string nested = WriteNested("nested.qm1", 0.0);
+    const std::string limit = "ulimit -v 200000; ";
+    const ToolResult small = Shell(limit + kTool + " render " + drawing + " " + folder + "/small.svg", folder);
+    ASSERT_EQ(small.status, 0) << small.err;
+    const std::string svg = folder + "/nested.svg";
+    const ToolResult run = Shell(limit + kTool + " render " + nested + " " + svg, folder);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("qmap-tool: out of memory\n"), std::string::npos) << run.err;
+    EXPECT_FALSE(std::filesystem::exists(svg));
 }

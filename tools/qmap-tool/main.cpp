@@ -1,6 +1,7 @@
 // qmap-tool: reads, converts and inspects drawing files without a desktop.
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "tools/qmap-tool/tool_commands.h"
 
@@ -34,8 +35,16 @@ int main(int argc, char** argv)
 {
     if (argc < 2)
         return Usage();
-    for (const ToolCommand& command : kCommands)
-        if (std::strcmp(argv[1], command.name) == 0)
+    for (const ToolCommand& command : kCommands) {
+        if (std::strcmp(argv[1], command.name) != 0)
+            continue;
+        try {
             return command.run(argc - 2, argv + 2);
+        } catch (const std::bad_alloc&) {
+            // The command removed what it had begun to write.
+            std::fputs("qmap-tool: out of memory\n", stderr);
+            return 1;
+        }
+    }
     return Usage();
 }

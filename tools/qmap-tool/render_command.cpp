@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string_view>
 #include <strings.h>
 
@@ -221,21 +222,28 @@ int Render(RenderJob& job)
                                     job.kind == FileDeviceKind::Pdf ? kPageDotsPerInch : kPictureDotsPerInch);
     if (device == nullptr)
         return Fail("cannot create %s", job.output);
-    SetBkMode(device, TRANSPARENT);
-    ResizeView(device, job.width, job.height);
-    UseStoredView(*table);
-    if (job.extents) {
-        // Twice, as Zoom Extents twice in the program: texts are measured at the final scale.
-        Box box = GatherExtents(*table, job.width, job.height);
-        if (!IsEmpty(box)) {
-            SetView(FramedExtents(box));
-            box = GatherExtents(*table, job.width, job.height);
-            SetView(FramedExtents(box));
+    try {
+        SetBkMode(device, TRANSPARENT);
+        ResizeView(device, job.width, job.height);
+        UseStoredView(*table);
+        if (job.extents) {
+            // Twice, as Zoom Extents twice in the program: texts are measured at the final scale.
+            Box box = GatherExtents(*table, job.width, job.height);
+            if (!IsEmpty(box)) {
+                SetView(FramedExtents(box));
+                box = GatherExtents(*table, job.width, job.height);
+                SetView(FramedExtents(box));
+            }
         }
+        DrawFigureOnDevice(device, *table, kMainFigure, DrawMode::Normal);
+        if (!CloseFileDC(device))
+            return Fail("cannot write %s", job.output);
+    } catch (const std::bad_alloc&) {
+        // The file devices keep their output in memory until closed: what reached the file
+        // is no picture. The device is left as it is; the process ends.
+        std::remove(job.output);
+        throw;
     }
-    DrawFigureOnDevice(device, *table, kMainFigure, DrawMode::Normal);
-    if (!CloseFileDC(device))
-        return Fail("cannot write %s", job.output);
     return 0;
 }
 
