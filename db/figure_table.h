@@ -43,8 +43,8 @@ public:
     // that is already being drawn further up (inserts that form a cycle) is not drawn again.
     static constexpr int kDrawNestingLimit = 64;
     // Most elements one draw places through inserts. A few kilobytes of nested inserts can
-    // place billions; beyond this many the draw stops placing them, and says so once per
-    // drawing. The elements of the figure drawn itself (MAIN when painting) always draw.
+    // place billions; beyond this many the draw stops placing them, and a draw of "MAIN" says
+    // so once. The elements of the figure drawn itself (MAIN when painting) always draw.
     static constexpr std::uint64_t kInsertPlacementBudget = 5'000'000;
     static constexpr DWORD kClipboardFigureHeader = 27;
     static constexpr std::int16_t kAperture = 10;
@@ -200,7 +200,6 @@ private:
     int drawDepth_ = 0;
     Figure* drawPath_[kDrawNestingLimit] = {};   // the figures being drawn, outermost first
     std::uint64_t insertPlacementsLeft_ = 0;     // of the budget, in the draw under way
-    bool placementLimitReported_ = false;
     ElementIndex index_;
     int searchDepth_ = 0;
     Figure* searchPath_[kDrawNestingLimit] = {};   // the figures being searched, outermost first

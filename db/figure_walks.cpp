@@ -26,6 +26,19 @@ Element* AsElement(StoredRecord* record)
     return static_cast<Element*>(record);
 }
 
+// Said once for a drawing, before anything of it is drawn (a repaint while the box shows draws
+// within the budget): a drawing read back after saving, or painted again, places as many as
+// before and is not reported again; one that places another count is.
+void ReportPlacementsBeyondBudget(double placements)
+{
+    static double reported = -1.0;
+    if (placements <= static_cast<double>(FigureTable::kInsertPlacementBudget) ||
+        placements == reported)
+        return;
+    reported = placements;
+    ShowProgramMessage(kTooManyPlacements, MB_ICONEXCLAMATION | MB_OK);
+}
+
 }
 
 // How many elements drawing `root` places through inserts, counted per figure (each figure's
@@ -71,12 +84,8 @@ void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawM
         if (drawPath_[level] == figure)
             return;
     if (drawDepth_ == 0) {
-        // Said before anything is drawn; a repaint while the box shows draws within the budget.
-        if (!placementLimitReported_ &&
-            InsertPlacements(*figure) > static_cast<double>(kInsertPlacementBudget)) {
-            placementLimitReported_ = true;
-            ShowProgramMessage(kTooManyPlacements, MB_ICONEXCLAMATION | MB_OK);
-        }
+        if (figure == figures_.Find(kMainFigure))
+            ReportPlacementsBeyondBudget(InsertPlacements(*figure));
         insertPlacementsLeft_ = kInsertPlacementBudget;
     }
     // Restored however the walk ends, an exception from the device included.

@@ -205,41 +205,59 @@ TEST_F(DrawingTest, DrawFigureGoesRoundACycleOfInsertsOnce)
     EXPECT_EQ(inBack->draws, 2);
 }
 
-TEST_F(DrawingTest, DrawsThroughInsertsStopAtTheBudgetAndSaySoOnce)
+// L1 .. L7 insert the next level ten times; L8 holds a probe: 10,000,000 placements of it.
+// MAIN inserts L1 and then holds a probe of its own, met when the budget is spent.
+void AddNestedLevels(FigureTable& table, ProbeElement*& leaf, ProbeElement*& own)
 {
-    // L1 .. L7 insert the next level ten times; L8 holds a probe: 10,000,000 placements of it.
-    // MAIN's own probe comes after its insert, when the budget is spent.
     for (int level = 1; level <= 8; ++level) {
-        ASSERT_EQ(table->AddFigure(("L" + std::to_string(level)).c_str(), 0, 0), 1);
+        ASSERT_EQ(table.AddFigure(("L" + std::to_string(level)).c_str(), 0, 0), 1);
         const std::string next = "L" + std::to_string(level + 1);
         for (int i = 0; i < 10 && level < 8; ++i)
-            ASSERT_EQ(table->CurrentFigure()->elements.Append(
+            ASSERT_EQ(table.CurrentFigure()->elements.Append(
                           new InsertElement(TypeCode::kInsert, 0, 0, i, 0, next.c_str(), 0, 0)), 1);
     }
-    auto* leaf = new ProbeElement(nullptr);
-    ASSERT_EQ(table->CurrentFigure()->elements.Append(leaf), 1);
-    RecordList& main = table->FindFigure(kMainFigure)->elements;
+    leaf = new ProbeElement(nullptr);
+    ASSERT_EQ(table.CurrentFigure()->elements.Append(leaf), 1);
+    RecordList& main = table.FindFigure(kMainFigure)->elements;
     ASSERT_EQ(main.Append(new InsertElement(TypeCode::kInsert, 0, 0, 0, 0, "L1", 0, 0)), 1);
-    auto* own = new ProbeElement(nullptr);
+    own = new ProbeElement(nullptr);
     ASSERT_EQ(main.Append(own), 1);
+}
 
+TEST_F(DrawingTest, DrawsThroughInsertsStopAtTheBudgetAndSaySoOnce)
+{
+    ProbeElement* leaf = nullptr;
+    ProbeElement* own = nullptr;
+    AddNestedLevels(*table, leaf, own);
+    const std::string message = "The drawing places too many elements to draw in full.\n"
+                                "It is drawn in part and saved unchanged.";
     ScriptedUser user;
-    user.ExpectMessageBox("The drawing places too many elements to draw in full.\n"
-                          "It is drawn in part and saved unchanged.",
-                          "Quillmap", MB_ICONEXCLAMATION | MB_OK, IDOK);
+    user.ExpectMessageBox(message, "Quillmap", MB_ICONEXCLAMATION | MB_OK, IDOK);
     table->DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
     const int drawn = leaf->draws;
     // Every placement of a probe comes with the placement of the insert that leads to it.
     EXPECT_GT(drawn, static_cast<int>(FigureTable::kInsertPlacementBudget / 3));
     EXPECT_LE(drawn, static_cast<int>(FigureTable::kInsertPlacementBudget / 2));
     EXPECT_EQ(own->draws, 1);
-    table->DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);   // no second message
+    table->DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);   // not said again
     EXPECT_EQ(leaf->draws, 2 * drawn);
     EXPECT_EQ(own->draws, 2);
 
     // Within the budget everything draws.
     table->DrawFigure("L3", Placement{}, DrawMode::Normal);
     EXPECT_EQ(leaf->draws, 2 * drawn + 100000);
+
+    // The same drawing read again (after a save) is not reported again; once it places more,
+    // it is.
+    FigureTable again;
+    ASSERT_EQ(again.AddFigure(kMainFigure, 0, 0), 1);
+    AddNestedLevels(again, leaf, own);
+    again.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
+    EXPECT_EQ(leaf->draws, drawn);
+    ASSERT_EQ(again.FindFigure(kMainFigure)->elements.Append(
+                  new InsertElement(TypeCode::kInsert, 0, 0, 0, 0, "L1", 0, 0)), 1);
+    user.ExpectMessageBox(message, "Quillmap", MB_ICONEXCLAMATION | MB_OK, IDOK);
+    again.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
 }
 
 TEST_F(DrawingTest, ClipboardSizeAddsTheFigureHeaderToEveryElement)
