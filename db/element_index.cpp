@@ -55,7 +55,7 @@ void ElementIndex::CatchUp(FigureTable& table)
         const auto position = static_cast<std::uint32_t>(order_.size());
         order_.push_back(static_cast<Element*>(node->record));
         slots_.push_back(Slot::Shape);
-        insertOf_.push_back(kNone);
+        entryOf_.push_back(kNone);
         textLengthOf_.push_back(0);
         Place(table, position);
     }
@@ -67,11 +67,11 @@ void ElementIndex::Place(FigureTable& table, std::uint32_t position)
     ElementExtents extents;
     WidenByElement(table, element, Placement{}, extents);
     if (element.TypeCode() == TypeCode::kInsert) {
-        if (insertOf_[position] == kNone) {
-            insertOf_[position] = static_cast<std::uint32_t>(inserts_.size());
+        if (entryOf_[position] == kNone) {
+            entryOf_[position] = static_cast<std::uint32_t>(inserts_.size());
             inserts_.push_back(InsertEntry{extents.box, position, extents.holdsText});
         } else {
-            inserts_[insertOf_[position]] = InsertEntry{extents.box, position, extents.holdsText};
+            inserts_[entryOf_[position]] = InsertEntry{extents.box, position, extents.holdsText};
         }
         slots_[position] = Slot::Insert;
         if (Measurable(extents.box) || IsEmpty(extents.box))
@@ -80,6 +80,11 @@ void ElementIndex::Place(FigureTable& table, std::uint32_t position)
         if (element.TypeCode() == TypeCode::kText) {
             const auto& text = static_cast<const TextElement&>(element);
             texts_.Place(position, extents.box);
+            if (entryOf_[position] == kNone) {
+                entryOf_[position] = static_cast<std::uint32_t>(measures_.size());
+                measures_.emplace_back();
+            }
+            measures_[entryOf_[position]].generation = 0;
             textHeight_ = std::max(textHeight_, std::fabs(text.height));
             char characters[TextString::kBufferSize];
             if (text.text && text.text->Get(characters, sizeof characters)) {
@@ -161,6 +166,11 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
     shapes_.Query(window, found_);
     const bool withTexts = purpose == Purpose::Select;
     if (withTexts && texts_.Size() > 0) {
+        const ScreenMeasureState state = CurrentScreenMeasureState(table);
+        if (!(state == measureState_)) {
+            measureState_ = state;
+            ++measureGeneration_;
+        }
         // The texts whose anchors lie within the reach of the longest text, then each within
         // the reach of its own length.
         const TextReach reach = TextReachOnScreen(table, textHeight_, textCharacters_, textFonts_);
@@ -194,4 +204,24 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
     for (std::uint32_t position : found_)
         candidates_.push_back(order_[position]);
     return candidates_;
+}
+
+int ElementIndex::TextInWindow(FigureTable& table, std::uint32_t position,
+                               const WorldPoint& corner1, const WorldPoint& corner2)
+{
+    auto& text = static_cast<TextElement&>(*order_[position]);
+    if (text.IsErased())
+        return 0;
+    KeptMeasure& kept = measures_[entryOf_[position]];
+    if (kept.generation != measureGeneration_ || kept.fontNumber != text.fontNumber
+        || kept.height != text.height || kept.angle != text.angle
+        || kept.orientation != text.orientation) {
+        kept.hasText = MeasureTextOnScreen(table, text, Placement{}, kept.measure);
+        kept.generation = measureGeneration_;
+        kept.fontNumber = text.fontNumber;
+        kept.height = text.height;
+        kept.angle = text.angle;
+        kept.orientation = text.orientation;
+    }
+    return kept.hasText ? TextInWindowMeasured(text, kept.measure, corner1, corner2, Placement{}) : 0;
 }

@@ -12,11 +12,29 @@
 
 #include "db/box_grid.h"
 #include "geom/box.h"
+#include "geom/text_box.h"
 
 class Element;
 class FigureTable;
+class TextElement;
+struct TextMeasure;
 struct Figure;
 struct ListNode;
+struct Placement;
+struct WorldPoint;
+
+// What measuring a text on the screen depends on besides the text itself; a measurement kept
+// from an equal state is the one the screen would give now.
+struct ScreenMeasureState {
+    double unitsPerLogical = 0.0;
+    double plotScale = 0.0;
+    double areaWidth = 0.0;
+    double areaHeight = 0.0;
+    const void* window = nullptr;
+    const void* fonts = nullptr;
+    std::uint32_t fontCount = 0;
+    friend bool operator==(const ScreenMeasureState&, const ScreenMeasureState&) = default;
+};
 
 class ElementIndex {
 public:
@@ -28,12 +46,29 @@ public:
     const std::vector<Element*>& Candidates(FigureTable& table, const Box& window,
                                             Purpose purpose);
 
+    // The positions in "MAIN" of the last candidates, one for each.
+    const std::vector<std::uint32_t>& CandidatePositions() const { return found_; }
+    bool IsText(std::uint32_t position) const { return slots_[position] == Slot::Text; }
+    // The window test of the text at that position among the last candidates of a selection,
+    // from its measurement on the screen, kept while nothing it depends on changes.
+    int TextInWindow(FigureTable& table, std::uint32_t position, const WorldPoint& corner1,
+                     const WorldPoint& corner2);
+
     void NoteChanged(Element& element) { changed_.push_back(&element); }
     // Figures came or went: inserts may place other figures now.
     void NoteFiguresChanged() { insertsStale_ = true; }
 
 private:
     enum class Slot : std::uint8_t { Shape, Text, Insert, Always };
+    struct KeptMeasure {
+        TextMeasure measure;
+        bool hasText = false;
+        std::uint32_t generation = 0;   // 0: not measured
+        std::int16_t fontNumber = 0;
+        double height = 0.0;
+        double angle = 0.0;
+        double orientation = 0.0;
+    };
     struct InsertEntry {
         Box box;
         std::uint32_t position;
@@ -54,7 +89,10 @@ private:
     BoxGrid shapes_;                          // lines, arcs, circles, points
     BoxGrid texts_;                           // texts by their anchors
     std::vector<InsertEntry> inserts_;        // few enough to look at one by one
-    std::vector<std::uint32_t> insertOf_;     // entry in inserts_ by position, for inserts
+    std::vector<KeptMeasure> measures_;       // one for each text
+    std::vector<std::uint32_t> entryOf_;      // by position: the entry in inserts_ or measures_
+    ScreenMeasureState measureState_;         // what the kept measurements were made in
+    std::uint32_t measureGeneration_ = 1;
     std::vector<std::uint32_t> always_;       // boxes beyond measure: always candidates
     bool insertsStale_ = false;
     double textHeight_ = 0.0;                 // the largest text height and length so far
@@ -70,6 +108,16 @@ private:
     std::vector<std::uint32_t> found_;
     std::vector<Element*> candidates_;
 };
+
+// Defined with the text window test (render/text_window.cpp).
+ScreenMeasureState CurrentScreenMeasureState(FigureTable& table);
+// The text measured on the screen in the font it is drawn with; false without characters.
+bool MeasureTextOnScreen(FigureTable& table, const TextElement& text, const Placement& placement,
+                         TextMeasure& measure);
+// The window test of a text that is not erased, from its measurement.
+int TextInWindowMeasured(const TextElement& text, const TextMeasure& measure,
+                         const WorldPoint& corner1, const WorldPoint& corner2,
+                         const Placement& placement);
 
 // How far the box of a text may reach from its anchor, in drawing units, on the screen as the
 // view now maps it: perCharacter times its length plus fixed.

@@ -186,6 +186,7 @@ private:
     // One element of a search: 1 when the search ends here with a hit.
     int SearchElement(Element& element, WorldPoint& corner1, WorldPoint& corner2, bool isMain,
                       const Placement& placement);
+    void SelectElement(Element& element);
     Figure* FigureOrSelection(const char* name) const;
     int VisitFigureNames(const char* name, const char* root, int depthLimit, FigureNameList& list,
                          int& status);

@@ -82,9 +82,17 @@ int FigureTable::SearchElements(Figure& figure, WorldPoint& corner1, WorldPoint&
                          std::max(corner1.GetX(), corner2.GetX()),
                          std::max(corner1.GetY(), corner2.GetY())};
         const auto purpose = snapSearch ? ElementIndex::Purpose::Snap : ElementIndex::Purpose::Select;
-        for (Element* element : index_.Candidates(*this, window, purpose))
-            if (SearchElement(*element, corner1, corner2, isMain, placement))
+        const std::vector<Element*>& candidates = index_.Candidates(*this, window, purpose);
+        const std::vector<std::uint32_t>& positions = index_.CandidatePositions();
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            // A selection tests texts with their kept measurement, as InWindow would measure.
+            if (!snapSearch && index_.IsText(positions[i])) {
+                if (index_.TextInWindow(*this, positions[i], corner1, corner2))
+                    SelectElement(*candidates[i]);
+            } else if (SearchElement(*candidates[i], corner1, corner2, isMain, placement)) {
                 return 1;
+            }
+        }
     } else {
         // A walk by nodes, not by the list's cursor: an insert may search this same figure
         // again further down, and each level keeps its own place.
@@ -114,7 +122,12 @@ int FigureTable::SearchElement(Element& element, WorldPoint& corner1, WorldPoint
     }
     if (!isMain)
         return 1;
+    SelectElement(element);
+    return 0;
+}
+
+void FigureTable::SelectElement(Element& element)
+{
     if (selection_->elements.Append(&element))
         element.SetSelected();
-    return 0;
 }

@@ -2,6 +2,7 @@
 // 16-bit logical integers out to the device (WorldToLogical, WorldLengthToLogical).
 #pragma once
 
+#include "geom/text_box.h"
 #include "geom/world_point.h"
 #include "platform/types.h"
 
@@ -22,6 +23,9 @@ void DeviceMarker(HDC device, double x, double y, int pointType, double size);
 
 // TextOut of the whole text at (x, y), aligned there by the device's text alignment.
 void DeviceText(HDC device, double x, double y, const char* text, int length);
+
+// The text's extent and metrics in the font selected in the device; false when there is no text.
+bool MeasureTextBox(HDC device, const char* text, int length, TextMeasure& measure);
 
 // The box of the text, as the font selected in the device measures it, placed at (x, y) by the
 // justification flags and turned by `angle` (radians) for TrueType fonts: corners top-left,

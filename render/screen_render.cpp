@@ -67,6 +67,11 @@ void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode)
     ReleaseDC(mainWindow, device);
 }
 
+HWND ScreenWindow()
+{
+    return mainWindow;
+}
+
 ScreenMeasuringDevice::ScreenMeasuringDevice()
     : window_(mainWindow),
       device_(mainWindow != nullptr ? GetDC(mainWindow) : CreateCompatibleDC(nullptr))

@@ -22,6 +22,9 @@ void DrawSelection(HWND window, FigureTable& table);
 // Draws or erases one element in the main window (nothing before InstallScreenRenderer).
 void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode);
 
+// The main window the renderer draws in, or null before there is one.
+HWND ScreenWindow();
+
 // The device on which texts are measured for the window test: the main window's, or a memory
 // device of the screen's kind while there is no main window (qmap-tool, tests).
 class ScreenMeasuringDevice {

@@ -10,64 +10,56 @@
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "geom/element_placing.h"
-#include "geom/intersections.h"
-#include "geom/plane_geometry.h"
+#include "geom/text_box.h"
 #include "geom/view.h"
-#include "geom/window_edges.h"
 #include "render/device_primitives.h"
+#include "render/plot_scale.h"
 #include "render/screen_render.h"
 #include "platform/gdi.h"
 #include "render/text_font.h"
-
-namespace {
-
-WorldPoint TurnedAbout(WorldPoint base, double angle, WorldPoint point)
-{
-    double x = point.GetX();
-    double y = point.GetY();
-    RotatePoint(base.GetX(), base.GetY(), angle, x, y);
-    return WorldPoint(x, y);
-}
-
-} // namespace
 
 int TextElement::InWindow(FigureTable& table, const WorldPoint& corner1,
                           const WorldPoint& corner2, const Placement& placement)
 {
     if (IsErased())
         return 0;
-    char characters[TextString::kBufferSize];
-    if (text == nullptr || !text->Get(characters, sizeof characters))
+    TextMeasure measure;
+    if (!MeasureTextOnScreen(table, *this, placement, measure))
         return 0;
+    return TextInWindowMeasured(*this, measure, corner1, corner2, placement);
+}
+
+bool MeasureTextOnScreen(FigureTable& table, const TextElement& text, const Placement& placement,
+                         TextMeasure& measure)
+{
+    char characters[TextString::kBufferSize];
+    if (text.text == nullptr || !text.text->Get(characters, sizeof characters))
+        return false;
     const ScreenMeasuringDevice screen;
     const HDC device = screen.Get();
     if (device == nullptr)
-        return 0;
-    const TextFontInDevice font(device, table, *this, placement);
-    const WorldPoint position = Placed(placement, origin);
-    const double direction = placement.angle + angle;
+        return false;
+    const TextFontInDevice font(device, table, text, placement);
+    return MeasureTextBox(device, characters, static_cast<int>(std::strlen(characters)), measure);
+}
+
+int TextInWindowMeasured(const TextElement& text, const TextMeasure& measure,
+                         const WorldPoint& corner1, const WorldPoint& corner2,
+                         const Placement& placement)
+{
+    const WorldPoint position = Placed(placement, text.origin);
+    const double direction = placement.angle + text.angle;
     WorldPoint box[4];   // top-left, top-right, bottom-right, bottom-left
-    if (!TextBox(device, position.GetX(), position.GetY(), direction, justification, characters,
-                 static_cast<int>(std::strlen(characters)), box))
-        return 0;
+    PlaceTextBox(measure, position.GetX(), position.GetY(), direction, text.justification, box);
+    return TextBoxMeetsWindow(box, measure.turns ? -direction : 0.0, corner1, corner2) ? 1 : 0;
+}
 
-    for (const WorldPoint& corner : box)
-        if (PointInBox(corner, corner1, corner2))
-            return 1;
-    const WindowEdges window(corner1, corner2);
-    for (int i = 0; i < 4; ++i)
-        for (const auto& [a, b] : window.edges)
-            if (IntersectSegments(Bounds::Bounded, a, b, box[i], box[(i + 1) % 4]))
-                return 1;
-
-    // No corner inside and no edges crossing: the window lies wholly inside the box or wholly
-    // outside it. Turned back to the axes about the box's top-left corner, one window corner
-    // tells which.
-    const double back = DeviceFontIsTrueType(device) ? -direction : 0.0;
-    const WorldPoint windowCorner =
-        TurnedAbout(box[0], back, WorldPoint(corner1.GetX(), corner2.GetY()));
-    const WorldPoint bottomRight = TurnedAbout(box[0], back, box[2]);
-    return PointInBox(windowCorner, box[0], bottomRight) ? 1 : 0;
+ScreenMeasureState CurrentScreenMeasureState(FigureTable& table)
+{
+    const RecordTable* fonts = table.FindTable(kFontTable);
+    return ScreenMeasureState{GetUnitsPerLogical(), PlotScale(),    GetAreaWidth(),
+                              GetAreaHeight(),      ScreenWindow(), fonts,
+                              fonts ? fonts->elements.Count() : 0u};
 }
 
 TextReach TextReachOnScreen(FigureTable& table, double height, const std::bitset<256>& characters,

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "db/change_ids.h"
 #include "db/element_snap.h"
 #include "db/font_record.h"
 #include "db/insert_element.h"
@@ -125,19 +126,28 @@ TEST_F(ElementIndexTest, StaysCurrentThroughEditsUndoAndNewElements)
 {
     AddRandomElements(1500);
     ExpectSameAsLinear(50);
-    for (int step = 0; step < 6; ++step) {
+    for (int step = 0; step < 8; ++step) {
         const Box w = RandomWindow();
         table->SelectByWindow({w.minX, w.minY}, {w.maxX, w.maxY});
-        switch (step % 3) {
+        switch (step % 4) {
         case 0: table->RotateSelection(Uniform(0, 100), Uniform(0, 100), Uniform(-180, 180)); break;
         case 1: table->ScaleSelection(Uniform(0, 100), Uniform(0, 100), Uniform(0.2, 3)); break;
+        case 2:
+            if (table->HasSelection())
+                table->ChangeSelectionReal(ChangeId::kTextFont, Uniform(0.05, 0.6));
+            break;
         default: table->DeleteSelection(); break;
         }
+        // Texts measure differently at another scale.
+        const double side = Uniform(20, 200);
+        const double left = Uniform(-20, 50);
+        const double bottom = Uniform(-20, 50);
+        SetView(left, bottom, left + side, bottom + side * 0.75);
         ExpectSameAsLinear(30);
         AddRandomElements(200);   // more than the grid keeps aside before it is built again
         ExpectSameAsLinear(30);
     }
-    for (int step = 0; step < 8; ++step)
+    for (int step = 0; step < 10; ++step)
         table->UndoLastGroup();
     ExpectSameAsLinear(50);
     // A figure that arrives later changes what the inserts of its name cover.
