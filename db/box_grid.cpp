@@ -34,36 +34,57 @@ void BoxGrid::Place(std::uint32_t position, const Box& box)
     recent_.push_back(id);
 }
 
-void BoxGrid::CellRange(const Box& box, std::size_t& x0, std::size_t& y0, std::size_t& x1,
-                        std::size_t& y1) const
+namespace {
+
+// Clamped as a real first: a value far outside the grid lands in its border cells.
+std::size_t CellIndex(double value, double origin, double perCell, std::size_t count)
 {
-    // Clamped as reals first: a box far outside the grid lands in its border cells.
-    const auto cell = [&](double value, double origin, std::size_t count) {
-        const double c = std::floor((value - origin) / cellSize_);
-        if (!(c > 0.0))
-            return std::size_t{0};
-        return c >= static_cast<double>(count - 1) ? count - 1 : static_cast<std::size_t>(c);
-    };
-    x0 = cell(box.minX, originX_, columns_);
-    x1 = cell(box.maxX, originX_, columns_);
-    y0 = cell(box.minY, originY_, rows_);
-    y1 = cell(box.maxY, originY_, rows_);
+    const double c = std::floor((value - origin) * perCell);
+    if (!(c > 0.0))
+        return 0;
+    return c >= static_cast<double>(count - 1) ? count - 1 : static_cast<std::size_t>(c);
+}
+
+float Down(double value)
+{
+    const auto f = static_cast<float>(value);
+    return static_cast<double>(f) > value ? std::nextafter(f, -HUGE_VALF) : f;
+}
+
+float Up(double value)
+{
+    const auto f = static_cast<float>(value);
+    return static_cast<double>(f) < value ? std::nextafter(f, HUGE_VALF) : f;
+}
+
+} // namespace
+
+std::size_t BoxGrid::Column(double x) const
+{
+    return CellIndex(x, originX_, perCell_, columns_);
+}
+
+std::size_t BoxGrid::Row(double y) const
+{
+    return CellIndex(y, originY_, perCell_, rows_);
 }
 
 void BoxGrid::Rebuild()
 {
     // Stale entries go; the live ones are renumbered.
-    std::vector<Entry> live;
-    live.reserve(entries_.size() - staleCount_);
-    for (std::size_t id = 0; id < entries_.size(); ++id)
-        if (!stale_[id])
-            live.push_back(entries_[id]);
-    entries_ = std::move(live);
-    stale_.assign(entries_.size(), 0);
-    staleCount_ = 0;
-    std::fill(entryOf_.begin(), entryOf_.end(), kNoEntry);
-    for (std::size_t id = 0; id < entries_.size(); ++id)
-        entryOf_[entries_[id].position] = static_cast<std::uint32_t>(id);
+    if (staleCount_ > 0) {
+        std::vector<Entry> live;
+        live.reserve(entries_.size() - staleCount_);
+        for (std::size_t id = 0; id < entries_.size(); ++id)
+            if (!stale_[id])
+                live.push_back(entries_[id]);
+        entries_ = std::move(live);
+        stale_.assign(entries_.size(), 0);
+        staleCount_ = 0;
+        std::fill(entryOf_.begin(), entryOf_.end(), kNoEntry);
+        for (std::size_t id = 0; id < entries_.size(); ++id)
+            entryOf_[entries_[id].position] = static_cast<std::uint32_t>(id);
+    }
     recent_.clear();
     large_.clear();
     cellItems_.clear();
@@ -97,39 +118,40 @@ void BoxGrid::Rebuild()
     while ((width / side + 1.0) * (height / side + 1.0) > maxCells)
         side *= 2.0;
     cellSize_ = side;
+    perCell_ = 1.0 / side;
     originX_ = all.minX;
     originY_ = all.minY;
     columns_ = static_cast<std::size_t>(width / side) + 1;
     rows_ = static_cast<std::size_t>(height / side) + 1;
 
-    // Counting sort of the entries into their cells.
+    // Counting sort of the entries into the cells of their lower-left corners.
     cellStart_.assign(columns_ * rows_ + 1, 0);
-    std::vector<std::uint8_t> isLarge(count, 0);
+    std::vector<std::uint32_t> cellOf(count, kNoEntry);
+    widest_ = tallest_ = 0.0;
     for (std::size_t id = 0; id < count; ++id) {
         const Box& b = entries_[id].box;
-        if ((b.maxX - b.minX) > kMaxSpan * side || (b.maxY - b.minY) > kMaxSpan * side) {
-            isLarge[id] = 1;
+        const double w = b.maxX - b.minX;
+        const double h = b.maxY - b.minY;
+        if (w > kMaxSpan * side || h > kMaxSpan * side) {
             large_.push_back(static_cast<std::uint32_t>(id));
             continue;
         }
-        std::size_t x0, y0, x1, y1;
-        CellRange(b, x0, y0, x1, y1);
-        for (std::size_t y = y0; y <= y1; ++y)
-            for (std::size_t x = x0; x <= x1; ++x)
-                ++cellStart_[y * columns_ + x + 1];
+        widest_ = std::max(widest_, w);
+        tallest_ = std::max(tallest_, h);
+        cellOf[id] = static_cast<std::uint32_t>(Row(b.minY) * columns_ + Column(b.minX));
+        ++cellStart_[cellOf[id] + 1];
     }
     for (std::size_t c = 1; c < cellStart_.size(); ++c)
         cellStart_[c] += cellStart_[c - 1];
     cellItems_.resize(cellStart_.back());
     std::vector<std::uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
     for (std::size_t id = 0; id < count; ++id) {
-        if (isLarge[id])
+        if (cellOf[id] == kNoEntry)
             continue;
-        std::size_t x0, y0, x1, y1;
-        CellRange(entries_[id].box, x0, y0, x1, y1);
-        for (std::size_t y = y0; y <= y1; ++y)
-            for (std::size_t x = x0; x <= x1; ++x)
-                cellItems_[fill[y * columns_ + x]++] = static_cast<std::uint32_t>(id);
+        const Entry& e = entries_[id];
+        cellItems_[fill[cellOf[id]]++] = CellItem{Down(e.box.minX), Down(e.box.minY), Up(e.box.maxX),
+                                                  Up(e.box.maxY), e.position,
+                                                  static_cast<std::uint32_t>(id)};
     }
 }
 
@@ -148,20 +170,23 @@ void BoxGrid::Query(const Box& window, std::vector<std::uint32_t>& positions)
     if (recent_.size() > std::max<std::size_t>(2048, (entries_.size() - recent_.size()) / 8))
         Rebuild();
     const Box w = WithTolerance(window);
-    if (columns_ > 0 && w.maxX >= originX_ && w.maxY >= originY_
-        && w.minX <= originX_ + cellSize_ * static_cast<double>(columns_)
-        && w.minY <= originY_ + cellSize_ * static_cast<double>(rows_)) {
-        std::size_t x0, y0, x1, y1;
-        CellRange(w, x0, y0, x1, y1);
-        for (std::size_t y = y0; y <= y1; ++y)
-            for (std::size_t x = x0; x <= x1; ++x) {
-                const std::size_t cell = y * columns_ + x;
-                for (std::uint32_t i = cellStart_[cell]; i < cellStart_[cell + 1]; ++i) {
-                    const std::uint32_t id = cellItems_[i];
-                    if (!stale_[id] && BoxesMeet(entries_[id].box, w))
-                        positions.push_back(entries_[id].position);
-                }
+    // A box meeting the window has its lower-left corner at most the largest box's size below
+    // and to the left of the window.
+    if (columns_ > 0 && w.maxX >= originX_ && w.maxY >= originY_) {
+        const std::size_t x0 = Column(w.minX - widest_);
+        const std::size_t x1 = Column(w.maxX);
+        const std::size_t y0 = Row(w.minY - tallest_);
+        const std::size_t y1 = Row(w.maxY);
+        for (std::size_t y = y0; y <= y1; ++y) {
+            const std::size_t first = cellStart_[y * columns_ + x0];
+            const std::size_t last = cellStart_[y * columns_ + x1 + 1];
+            for (std::size_t i = first; i < last; ++i) {
+                const CellItem& item = cellItems_[i];
+                if (item.minX <= w.maxX && w.minX <= item.maxX && item.minY <= w.maxY
+                    && w.minY <= item.maxY && (staleCount_ == 0 || !stale_[item.id]))
+                    positions.push_back(item.position);
             }
+        }
     }
     QueryList(large_, w, positions);
     QueryList(recent_, w, positions);

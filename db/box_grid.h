@@ -1,6 +1,8 @@
 // A uniform grid of boxes with positions, for finding the boxes that meet a rectangle without
-// looking at the others. Built in one pass over what it holds; boxes added or moved later wait
-// in a short list until the next rebuild.
+// looking at the others. Each box is kept in the cell of its lower-left corner, so a query also
+// looks at the cells up to the largest box below and to the left of the rectangle. Built in one
+// pass over what it holds; boxes added or moved later wait in a short list until the next
+// rebuild.
 #pragma once
 
 #include <cstdint>
@@ -23,13 +25,20 @@ private:
         Box box;
         std::uint32_t position;
     };
+    // A cell's copy of an entry, so that a query reads its cells front to back; the box in
+    // floats rounded outwards, which only ever adds candidates.
+    struct CellItem {
+        float minX, minY, maxX, maxY;
+        std::uint32_t position;
+        std::uint32_t id;
+    };
     static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
-    // A box spanning more cells than this either way waits in the list of large ones.
-    static constexpr double kMaxSpan = 4.0;
+    // A box wider or taller than this many cells waits in the list of large ones.
+    static constexpr double kMaxSpan = 2.0;
 
     void Rebuild();
-    void CellRange(const Box& box, std::size_t& x0, std::size_t& y0, std::size_t& x1,
-                   std::size_t& y1) const;
+    std::size_t Column(double x) const;
+    std::size_t Row(double y) const;
     void QueryList(const std::vector<std::uint32_t>& ids, const Box& window,
                    std::vector<std::uint32_t>& positions) const;
 
@@ -42,10 +51,13 @@ private:
     double originX_ = 0.0;
     double originY_ = 0.0;
     double cellSize_ = 1.0;
+    double perCell_ = 1.0;
+    double widest_ = 0.0;                      // the largest box in the cells, each way
+    double tallest_ = 0.0;
     std::size_t columns_ = 0;
     std::size_t rows_ = 0;
     std::vector<std::uint32_t> cellStart_;     // columns_ * rows_ + 1 offsets into cellItems_
-    std::vector<std::uint32_t> cellItems_;     // entry ids, cell by cell
+    std::vector<CellItem> cellItems_;          // cell by cell
     std::vector<std::uint32_t> large_;         // entries too large for the cells
     std::vector<std::uint32_t> recent_;        // entries placed since the last build
 };

@@ -35,8 +35,9 @@ struct FigurePath {
 void WidenByFigure(const FigureTable& table, const Figure& figure, const Placement& placement,
                    ElementExtents& extents, FigurePath& path);
 
+// path is made only for an insert (the figures being walked, "MAIN" first).
 void WidenByElementOnPath(const FigureTable& table, const Element& element,
-                          const Placement& placement, ElementExtents& extents, FigurePath& path)
+                          const Placement& placement, ElementExtents& extents, FigurePath* path)
 {
     switch (element.TypeCode()) {
     case TypeCode::kLine: {
@@ -79,7 +80,13 @@ void WidenByElementOnPath(const FigureTable& table, const Element& element,
         const Figure* figure = table.FindFigure(insert.figureName);
         if (!figure || !InsertedPlacement(table, insert, placement, child))
             break;
-        WidenByFigure(table, *figure, child, extents, path);
+        if (path) {
+            WidenByFigure(table, *figure, child, extents, *path);
+            break;
+        }
+        FigurePath fromMain;
+        fromMain.figures[fromMain.depth++] = table.FindFigure(kMainFigure);
+        WidenByFigure(table, *figure, child, extents, fromMain);
         break;
     }
     default:
@@ -98,7 +105,7 @@ void WidenByFigure(const FigureTable& table, const Figure& figure, const Placeme
     path.figures[path.depth++] = &figure;
     for (ListNode* node = figure.elements.FirstNode(); node; node = node->next)
         WidenByElementOnPath(table, *static_cast<const Element*>(node->record), placement,
-                             extents, path);
+                             extents, &path);
     --path.depth;
 }
 
@@ -107,8 +114,6 @@ void WidenByFigure(const FigureTable& table, const Figure& figure, const Placeme
 void WidenByElement(const FigureTable& table, const Element& element, const Placement& placement,
                     ElementExtents& extents)
 {
-    FigurePath path;
     // The element's own figure is "MAIN" for the index; an insert of "MAIN" is a cycle.
-    path.figures[path.depth++] = table.FindFigure(kMainFigure);
-    WidenByElementOnPath(table, element, placement, extents, path);
+    WidenByElementOnPath(table, element, placement, extents, nullptr);
 }
