@@ -2,8 +2,11 @@
 // group box, one row each: the icon, then the radio button; OK and Cancel stand on the right.
 #include "res/symbol_libraries.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
+#include <deque>
+#include <string>
 
 #include "platform/dialog.h"
 #include "platform/window.h"
@@ -65,18 +68,21 @@ using namespace dialog_styles;
 // OK ends the group of radio buttons before it.
 constexpr DWORD kClosingButton = kDefaultButton | WS_GROUP;
 
-// The chooser: the seven libraries in a group box.
+// The chooser: the seven libraries and the user's in a group box.
 constexpr int kChooserRow = 13;
+constexpr std::size_t kChooserRows = std::size(kLibraries) + 1;
 constexpr auto kChooserItems = [] {
-    std::array<DialogItem, std::size(kLibraries) + 3> items{};
+    std::array<DialogItem, kChooserRows + 3> items{};
     items[0] = {"BUTTON", kLibraryChooserGroupBox, "Libraries", kGroupBox, 6, 4, 96,
-                static_cast<int>(12 + kChooserRow * std::size(kLibraries))};
+                static_cast<int>(12 + kChooserRow * kChooserRows)};
     for (std::size_t i = 0; i < std::size(kLibraries); ++i)
         items[i + 1] = {"BUTTON", kLibraries[i].button, kLibraries[i].text,
                         kRadio | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), 14,
                         static_cast<int>(15 + kChooserRow * i), 84, 12};
-    items[std::size(kLibraries) + 1] = {"BUTTON", 1, "OK", kClosingButton, 110, 10, 40, 14};
-    items[std::size(kLibraries) + 2] = {"BUTTON", 2, "Cancel", kButton, 110, 30, 40, 14};
+    items[kChooserRows] = {"BUTTON", kUserLibraryButton, "User", kRadio, 14,
+                           static_cast<int>(15 + kChooserRow * std::size(kLibraries)), 84, 12};
+    items[kChooserRows + 1] = {"BUTTON", 1, "OK", kClosingButton, 110, 10, 40, 14};
+    items[kChooserRows + 2] = {"BUTTON", 2, "Cancel", kButton, 110, 30, 40, 14};
     return items;
 }();
 
@@ -126,8 +132,7 @@ constexpr bool LibrariesFit()
 static_assert(LibrariesFit(), "every library's symbols fit its dialog");
 
 const DialogResource kChooser = {kLibraryChooserName, "Symbol Libraries", kModalBox, 40, 30, 158,
-                                 static_cast<int>(20 + kChooserRow * std::size(kLibraries)),
-                                 kChooserItems};
+                                 static_cast<int>(20 + kChooserRow * kChooserRows), kChooserItems};
 
 const auto kLibraryDialogs = [] {
     std::array<DialogResource, std::size(kLibraries)> dialogs{};
@@ -153,9 +158,72 @@ const SymbolIcon* IconOf(const char* stem)
     return nullptr;
 }
 
+// The user's library: two columns of six rows. The resource is registered once and refers to
+// these items, which each opening fills anew.
+constexpr std::size_t kUserRows = 6;
+constexpr std::size_t kMostUserEntries = 2 * kUserRows;
+constexpr int kUserColumn = 138;
+std::array<DialogItem, 2 * kMostUserEntries + 3> userItems{};
+std::array<std::string, kMostUserEntries> userTexts;
+DialogResource userDialog = {kUserLibraryName, "User Symbols", kModalBox, 40, 20, 192, 44, {}};
+
+// Every icon a user symbol has shown, registered once under a name of its own: a loaded icon is
+// kept by the system, so a changed picture needs a new name. The deque keeps them in place.
+struct KeptIcon {
+    std::vector<std::string> rows;
+    std::array<const char*, kSymbolIconSide> pointers{};
+    IconResource resource{};
+    std::string name;
+};
+std::deque<KeptIcon> keptIcons;
+
+const char* UserIconName(const std::vector<std::string>& rows)
+{
+    for (const KeptIcon& kept : keptIcons)
+        if (kept.rows == rows)
+            return kept.name.c_str();
+    KeptIcon& kept = keptIcons.emplace_back();
+    kept.rows = rows;
+    kept.rows.resize(kSymbolIconSide, std::string(kSymbolIconSide, ' '));
+    for (std::size_t row = 0; row < kept.pointers.size(); ++row)
+        kept.pointers[row] = kept.rows[row].c_str();
+    kept.resource = {kSymbolIconSide, kSymbolIconSide, kIconPalette,
+                     std::span<const char* const>(kept.pointers.data(), kSymbolIconSide)};
+    kept.name = "USERSYM" + std::to_string(keptIcons.size());
+    RegisterIconResource(kept.name.c_str(), kept.resource);
+    return kept.name.c_str();
+}
+
 }  // namespace
 
 std::span<const SymbolLibrary> SymbolLibraries() { return kLibraries; }
+
+void PrepareUserLibraryDialog(std::span<const UserLibraryEntry> entries)
+{
+    const std::size_t count = std::min(entries.size(), kMostUserEntries);
+    const int rows = static_cast<int>(std::min(count, kUserRows));
+    const int columns = count > kUserRows ? 2 : 1;
+    std::size_t next = 0;
+    userItems[next++] = {"BUTTON", kUserLibraryGroupBox, "Symbols", kGroupBox, 6, 4,
+                         130 + (columns - 1) * kUserColumn, 12 + kSymbolRow * std::max(rows, 1)};
+    for (std::size_t i = 0; i < count; ++i) {
+        const int x = static_cast<int>(i / kUserRows) * kUserColumn;
+        const int y = kSymbolRow * static_cast<int>(i % kUserRows);
+        const int button = kFirstUserSymbolButton + static_cast<int>(i);
+        userTexts[i] = entries[i].name;
+        userItems[next++] = {"STATIC", kIconIdBase + button, UserIconName(*entries[i].icon),
+                             kChild | SS_ICON, 12 + x, 14 + y, 20, 20};
+        userItems[next++] = {"BUTTON", button, userTexts[i].c_str(),
+                             kRadio | (i == 0 ? WS_GROUP | WS_TABSTOP : 0), 38 + x, 18 + y, 94, 12};
+    }
+    const int right = 144 + (columns - 1) * kUserColumn;
+    userItems[next++] = {"BUTTON", 1, "OK", kClosingButton, right, 10, 40, 14};
+    userItems[next++] = {"BUTTON", 2, "Cancel", kButton, right, 30, 40, 14};
+    userDialog.cx = right + 48;
+    userDialog.cy = 20 + kSymbolRow * std::max(rows, 1);
+    userDialog.items = std::span<const DialogItem>(userItems.data(), next);
+    RegisterDialogResource(userDialog);   // the first time; later it finds the same record
+}
 
 void RegisterSymbolLibraryResources()
 {

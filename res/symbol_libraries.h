@@ -3,6 +3,8 @@
 #pragma once
 
 #include <span>
+#include <string>
+#include <vector>
 
 struct LibrarySymbol {
     int button;
@@ -21,6 +23,12 @@ struct SymbolLibrary {
 };
 
 inline constexpr char kLibraryChooserName[] = "SYMBOL";
+// The user's own library, after the seven: its button in the chooser and its dialog, made anew
+// from the user's symbol folder each time it opens.
+inline constexpr int kUserLibraryButton = 109;
+inline constexpr char kUserLibraryName[] = "USERSYM";
+inline constexpr int kUserLibraryGroupBox = 131;
+inline constexpr int kFirstUserSymbolButton = 101;
 // The icon beside a symbol's button has the id of the button plus this.
 inline constexpr int kIconIdBase = 1000;
 inline constexpr int kLibraryChooserGroupBox = 108;
@@ -29,3 +37,11 @@ std::span<const SymbolLibrary> SymbolLibraries();
 
 // Registers the chooser, the library dialogs and the symbols' icons (drawn from the symbols).
 void RegisterSymbolLibraryResources();
+
+// Lays out "USERSYM" for these symbols (at most 12: names and icon rows of 32 x 32), with the
+// icons registered beside their buttons; the dialog shows them until the next call.
+struct UserLibraryEntry {
+    const char* name;
+    const std::vector<std::string>* icon;
+};
+void PrepareUserLibraryDialog(std::span<const UserLibraryEntry> entries);

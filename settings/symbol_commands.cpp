@@ -1,7 +1,9 @@
-// Symbol insertion: the chooser dialogs, the symbol's figure loaded from the program folder by
-// merging its file, and the insert-position mode.
+// Symbol insertion: the chooser dialogs, the symbol's figure merged from its file (in the program
+// folder, or the user's symbol folder), and the insert-position mode.
 #include "settings/symbol_commands.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "res/symbol_libraries.h"
 #include "settings/current_settings.h"
 #include "settings/radio_choice_dialog.h"
+#include "settings/user_symbols.h"
 
 namespace {
 
@@ -64,12 +67,45 @@ bool LoadSymbolFigure(HWND window, FigureTable& table, const std::string& path)
 
 }  // namespace
 
-bool ChooseSymbol(HWND owner, char* name)
+namespace {
+
+int chosenUserSymbol = kFirstUserSymbolButton;
+
+// The user's library: its symbols as they are in the folder now.
+bool ChooseUserSymbol(HWND owner, char* name, std::string& path)
+{
+    const std::vector<UserSymbol> symbols = FindUserSymbols();
+    if (symbols.empty()) {
+        const std::string text = "The user library is empty. Save a drawing as a symbol (.SYM) in " +
+                                 UserSymbolFolder() + " to add it.";
+        ShowProgramMessage(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    std::vector<UserLibraryEntry> entries;
+    for (const UserSymbol& symbol : symbols)
+        entries.push_back({symbol.stem.c_str(), &symbol.icon});
+    PrepareUserLibraryDialog(entries);
+    const int last = kFirstUserSymbolButton + static_cast<int>(std::min(symbols.size(), kMostUserSymbols)) - 1;
+    if (chosenUserSymbol > last)
+        chosenUserSymbol = kFirstUserSymbolButton;
+    if (!ChooseRadioButton(owner, kUserLibraryName, kFirstUserSymbolButton, last, chosenUserSymbol))
+        return false;
+    const UserSymbol& chosen = symbols[static_cast<std::size_t>(chosenUserSymbol - kFirstUserSymbolButton)];
+    std::snprintf(name, kFigureNameLength + 1, "%s", chosen.stem.c_str());
+    path = chosen.path;
+    return true;
+}
+
+}  // namespace
+
+bool ChooseSymbol(HWND owner, char* name, std::string& path)
 {
     const std::span<const SymbolLibrary> libraries = SymbolLibraries();
     if (!ChooseRadioButton(owner, kLibraryChooserName, libraries.front().button,
-                           libraries.back().button, chosenLibrary))
+                           kUserLibraryButton, chosenLibrary))
         return false;
+    if (chosenLibrary == kUserLibraryButton)
+        return ChooseUserSymbol(owner, name, path);
     for (std::size_t i = 0; i < libraries.size(); ++i) {
         const SymbolLibrary& library = libraries[i];
         if (library.button != chosenLibrary)
@@ -83,6 +119,7 @@ bool ChooseSymbol(HWND owner, char* name)
         for (const LibrarySymbol& symbol : library.symbols) {
             if (symbol.button == chosen) {
                 std::strcpy(name, symbol.stem);
+                path = std::string(ProgramFolder()) + symbol.stem + ".SYM";
                 return true;
             }
         }
@@ -93,19 +130,20 @@ bool ChooseSymbol(HWND owner, char* name)
 LRESULT InsertSymbol(HWND window, UINT, WPARAM, LPARAM)
 {
     FigureTable* table = CurrentDrawing();
-    if (!table || !ChooseSymbol(window, symbolName))
+    std::string path;
+    if (!table || !ChooseSymbol(window, symbolName, path))
         return 0;
-    // Room for eight name characters, ".SYM" and the terminator after the folder.
+    // The path is built in 256 characters: a program folder without room for eight name
+    // characters, ".SYM" and the terminator ends the command, as does a longer user path.
     constexpr std::size_t kNameRoom = 13;
     constexpr std::size_t kPathSize = 256;
-    const std::string folder = ProgramFolder();
-    if (folder.size() + kNameRoom >= kPathSize)
+    if (std::strlen(ProgramFolder()) + kNameRoom >= kPathSize || path.size() >= kPathSize)
         return 0;
     if (std::strcmp(symbolName, kMainFigure) == 0) {
         ShowProgramMessage("Cannot insert a file with the name MAIN", MB_OK | MB_ICONEXCLAMATION);
         return 0;
     }
-    if (!LoadSymbolFigure(window, *table, folder + symbolName + ".SYM"))
+    if (!LoadSymbolFigure(window, *table, path))
         return 0;
     ShowPointPrompt("Select Insert position");
     SetCurrentMode(InsertPositionMode);

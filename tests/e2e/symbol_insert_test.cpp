@@ -1,6 +1,8 @@
 // Whole-program sessions of Draw > Symbol Libraries: choosing, loading once, placing with a
 // rotation and a scale, and the failures that leave the drawing as it was.
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "app/help_path.h"
@@ -156,6 +158,74 @@ TEST_F(SymbolInsert, AClickSnapsOntoALineEndOfAPlacedSymbol)
     ASSERT_EQ(MainElements().size(), 2u);
     EXPECT_NEAR(LastInsert()->origin.GetX(), 2, 1e-9);
     EXPECT_NEAR(LastInsert()->origin.GetY(), 9, 1e-9);
+}
+
+}  // namespace
+
+namespace {
+
+// The user's own symbols, from a data folder of this test's.
+class UserSymbols : public SymbolInsert {
+protected:
+    void SetUp() override
+    {
+        SymbolInsert::SetUp();
+        dataHome_ = TempPath("data");
+        setenv("XDG_DATA_HOME", dataHome_.c_str(), 1);
+        symbols_ = dataHome_ + "/quillmap/symbols";
+        std::filesystem::create_directories(symbols_);
+    }
+    void TearDown() override
+    {
+        unsetenv("XDG_DATA_HOME");
+        SymbolInsert::TearDown();
+    }
+    std::string dataHome_;
+    std::string symbols_;
+};
+
+TEST_F(UserSymbols, TheFoldersDrawingsFormAnEighthLibraryWithTheirPictures)
+{
+    // Two drawings of the user's, one file that is no drawing, one name too long for a figure.
+    std::filesystem::copy_file(folder_ + "/DOOR24.SYM", symbols_ + "/mydoor.sym");
+    std::filesystem::copy_file(folder_ + "/TRIANGLE.SYM", symbols_ + "/Arrow.SYM");
+    std::ofstream(symbols_ + "/broken.sym") << "not a drawing";
+    std::filesystem::copy_file(folder_ + "/COUCH1.SYM", symbols_ + "/LONGERNAME.SYM");
+
+    std::string first;
+    std::string second;
+    std::string icon;
+    user_.ExpectDialog("SYMBOL").Click(kUserLibraryButton).Click(IDOK);
+    user_.ExpectDialog(kUserLibraryName)
+        .ReadText(101, &first)
+        .ReadText(102, &second)
+        .Inspect([&icon](HWND dialog) {
+            char text[32] = {};
+            GetWindowText(GetDlgItem(dialog, kIconIdBase + 102), text, sizeof text);
+            icon = text;
+        })
+        .Click(102)
+        .Click(IDOK);
+    Choose(Command::SymbolLibraries);
+    EXPECT_EQ(first, "Arrow");
+    EXPECT_EQ(second, "mydoor");
+    EXPECT_FALSE(icon.empty());
+    ASSERT_TRUE(CurrentDrawing()->HasFigure("mydoor"));
+    EXPECT_EQ(CurrentMode(), InsertPositionMode);
+    ExpectTypedPoint("1", "1");
+    ExpectPlacement("0", "1");
+    RightClick();
+    EXPECT_STREQ(LastInsert()->figureName, "mydoor");
+}
+
+TEST_F(UserSymbols, AnEmptyFolderSaysWhereSymbolsGo)
+{
+    user_.ExpectDialog("SYMBOL").Click(kUserLibraryButton).Click(IDOK);
+    user_.ExpectMessageBox("The user library is empty. Save a drawing as a symbol (.SYM) in " +
+                               symbols_ + " to add it.",
+                           "Quillmap", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    Choose(Command::SymbolLibraries);
+    EXPECT_NE(CurrentMode(), InsertPositionMode);
 }
 
 }  // namespace

@@ -22,12 +22,9 @@
 #include "db/storage_arena.h"
 #include "db/stored_record.h"
 #include "file/drawing_file.h"
-#include "geom/view.h"
-#include "geom/view_device.h"
-#include "platform/gdi.h"
 #include "platform/message_box_console.h"
 #include "platform/program.h"
-#include "render/screen_render.h"
+#include "render/symbol_icon.h"
 #include "settings/current_settings.h"
 #include "tools/qmap-symbols/symbol_description.h"
 
@@ -64,33 +61,8 @@ std::string Stem(const std::string& path)
     return name.substr(0, name.find('.'));
 }
 
-// The icon of a symbol: its drawing fitted into a square of kIconSide pixels with a pixel to
-// spare on each side, as rows of '#' (drawn) and ' ' (transparent).
+// Icons are 32 pixels square.
 constexpr int kIconSide = 32;
-
-std::vector<std::string> DrawIcon(FigureTable& table, const Box& extents)
-{
-    const double side = std::max(extents.maxX - extents.minX, extents.maxY - extents.minY) *
-                        kIconSide / (kIconSide - 3);
-    const double centreX = (extents.minX + extents.maxX) / 2;
-    const double centreY = (extents.minY + extents.maxY) / 2;
-    HDC device = CreateCompatibleDC(nullptr);
-    HBITMAP picture = CreateCompatibleBitmap(device, kIconSide, kIconSide);
-    HGDIOBJ previous = SelectObject(device, picture);
-    PatBlt(device, 0, 0, kIconSide, kIconSide, WHITENESS);
-    ResizeView(device, kIconSide, kIconSide);
-    SetView(Box{centreX - side / 2, centreY - side / 2, centreX + side / 2, centreY + side / 2});
-    DrawFigureOnDevice(device, table, kMainFigure, DrawMode::Normal);
-    std::vector<std::string> rows(kIconSide, std::string(kIconSide, ' '));
-    for (int y = 0; y < kIconSide; ++y)
-        for (int x = 0; x < kIconSide; ++x)
-            if (GetPixel(device, x, y) != RGB(255, 255, 255))
-                rows[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)] = '#';
-    SelectObject(device, previous);
-    DeleteObject(picture);
-    DeleteDC(device);
-    return rows;
-}
 
 bool WriteSymbol(const SymbolDescription& symbol, const Box& extents, const std::string& path,
                  std::vector<std::string>& icon)
@@ -110,7 +82,7 @@ bool WriteSymbol(const SymbolDescription& symbol, const Box& extents, const std:
     table->SetViewWindow(extents.minX, extents.minY, extents.maxX, extents.maxY);
     if (SaveFigureTable(nullptr, path.c_str(), *table) != 1)
         return false;
-    icon = DrawIcon(*table, extents);
+    icon = DrawSymbolIcon(*table, kIconSide);
     return true;
 }
 
