@@ -33,6 +33,7 @@ constexpr DispatchRow kCommandTable[] = {
     {List,             ListCommand},
     {ClearSelection,   ClearSelectionCommand},
     {CopyBitmap,       CopyBitmapCommand},
+    {Redo,             RedoCommand},
     {Line,             LineCommand},
     {Arc,              ArcCommand},
     {Circle,           CircleCommand},

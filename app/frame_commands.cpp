@@ -1,4 +1,4 @@
-// The frame's own menu commands: Exit, Undo, the snap, coordinate and cursor settings, Help and
+// The frame's own menu commands: Exit, Undo, Redo, the snap, coordinate and cursor settings, Help and
 // About.
 #include "app/frame_commands.h"
 
@@ -8,6 +8,7 @@
 #include "app/value_input.h"
 #include "db/figure_table.h"
 #include "file/current_drawing.h"
+#include "file/file_commands.h"
 #include "platform/dialog.h"
 #include "platform/help.h"
 #include "platform/window.h"
@@ -26,6 +27,15 @@ LRESULT UndoCommand(HWND, UINT, WPARAM, LPARAM)
     ShowBusyCursor();
     if (FigureTable* drawing = CurrentDrawing())
         drawing->UndoLastGroup();
+    RestoreCursor();
+    return 0;
+}
+
+LRESULT RedoCommand(HWND, UINT, WPARAM, LPARAM)
+{
+    ShowBusyCursor();
+    if (FigureTable* drawing = CurrentDrawing(); drawing && drawing->RedoLastGroup())
+        SetDrawingModified();
     RestoreCursor();
     return 0;
 }

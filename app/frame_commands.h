@@ -1,4 +1,4 @@
-// The frame's own menu commands: Exit, Undo, the snap, coordinate and cursor settings, Help and
+// The frame's own menu commands: Exit, Undo, Redo, the snap, coordinate and cursor settings, Help and
 // About.
 #pragma once
 
@@ -6,6 +6,8 @@
 
 LRESULT ExitCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT UndoCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
+// Re-applies the newest undone group.
+LRESULT RedoCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT ElementSnapCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT EnterCoordinatesCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);
 LRESULT CursorIncrementCommand(HWND window, UINT message, WPARAM command, LPARAM lParam);

@@ -34,6 +34,12 @@ bool UndoAvailable()
     return drawing != nullptr && drawing->HasUndo();
 }
 
+bool RedoAvailable()
+{
+    const FigureTable* drawing = CurrentDrawing();
+    return drawing != nullptr && drawing->HasRedo();
+}
+
 // Another program may have replaced the clipboard since: asked at every opening of the menu.
 bool PasteAvailable() { return ClipboardHasDrawing() != 0; }
 
@@ -45,6 +51,7 @@ void ApplyMenuEnabling(HMENU menu)
     for (WORD command : kSelectionCommands)
         EnableMenuItem(menu, command, EnabledIf(selection));
     EnableMenuItem(menu, Command::Undo, EnabledIf(UndoAvailable()));
+    EnableMenuItem(menu, Command::Redo, EnabledIf(RedoAvailable()));
     EnableMenuItem(menu, Command::Paste, EnabledIf(PasteAvailable()));
     EnableMenuItem(menu, Command::Save, EnabledIf(std::strcmp(DrawingName(), kUntitledName) != 0));
     EnableMenuItem(menu, Command::ZoomPrevious, EnabledIf(HasPreviousView()));

@@ -9,6 +9,8 @@ namespace {
 template <typename Fill>
 int Record(FigureTable& table, Element& element, std::int16_t kind, Fill fill)
 {
+    // A new change makes what was undone before it unreachable.
+    table.ClearRedo();
     EditGroup* group = table.CurrentEditGroup();
     if (!group)
         return 1;

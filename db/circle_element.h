@@ -26,6 +26,7 @@ public:
     int SetLineType(FigureTable& table, std::int16_t value) override;
     int SetLineWidth(FigureTable& table, double value) override;
     int Undo(ChangeRecord& change) override;
+    ValueCell FieldValue(std::int16_t kind) const override;
     DWORD BufferSize() const override { return kBufferSize; }
     int WriteRecord() override;   // the file form: file/element_records.cpp
     int ReadRecord() override;

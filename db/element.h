@@ -5,6 +5,7 @@
 
 #include "db/draw_mode.h"
 #include "db/stored_record.h"
+#include "db/value_cell.h"
 #include "geom/world_point.h"
 #include "platform/types.h"
 
@@ -54,6 +55,10 @@ public:
     virtual DWORD BufferSize() const;                                                // 24
     virtual int SnapPoint(std::int16_t snapMode, double& x, double& y,
                           const Placement& placement);                               // 25
+
+    // The present value of the field that change records of that kind restore, tagged as such
+    // a record holds it; an empty cell for a kind the element does not have.
+    virtual ValueCell FieldValue(std::int16_t kind) const;
 
     std::int16_t reserved;
     COLORREF color;

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "db/draw_mode.h"
 #include "db/element_index.h"
 #include "db/figure.h"
 #include "db/figure_name_list.h"
 #include "db/named_chain.h"
+#include "db/value_cell.h"
 #include "platform/types.h"
 
+class ChangeRecord;
 class Element;
 struct Placement;
 
@@ -162,6 +165,12 @@ public:
     void RecordCreationInCurrentGroup(Element& element);
     int UndoLastGroup();
 
+    // Redo re-applies the newest undone group and puts that group back on the stack, so that
+    // Undo afterwards does exactly what it did before. Any recorded change clears it.
+    int HasRedo() const { return redo_.empty() ? 0 : 1; }
+    int RedoLastGroup();
+    void ClearRedo() { redo_.clear(); }
+
     double reservedReals[4] = {0, 0, 0, 0};
     std::int16_t aperture = kAperture;
     std::int16_t snapSearch = 0;
@@ -191,6 +200,18 @@ private:
     int VisitFigureNames(const char* name, const char* root, int depthLimit, FigureNameList& list,
                          int& status);
 
+    // The value a field held just before Undo put an older one back.
+    struct UndoneField {
+        Element* element;
+        std::int16_t kind;
+        ValueCell value;
+    };
+    // One undone group: its records, in their order, and the values they replaced.
+    struct RedoStep {
+        std::vector<ChangeRecord*> records;
+        std::vector<UndoneField> replaced;
+    };
+
     NamedChain<Figure> figures_;
     Figure* selection_ = nullptr;
     NamedChain<RecordTable> tables_;
@@ -202,6 +223,7 @@ private:
     Figure* drawPath_[kDrawNestingLimit] = {};   // the figures being drawn, outermost first
     std::uint64_t insertPlacementsLeft_ = 0;     // of the budget, in the draw under way
     ElementIndex index_;
+    std::vector<RedoStep> redo_;   // newest undone group last
     int searchDepth_ = 0;
     Figure* searchPath_[kDrawNestingLimit] = {};   // the figures being searched, outermost first
 };

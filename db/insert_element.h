@@ -19,6 +19,7 @@ public:
     int InWindow(FigureTable& table, const WorldPoint& corner1, const WorldPoint& corner2,
                  const Placement& placement) override;
     int Undo(ChangeRecord& change) override;
+    ValueCell FieldValue(std::int16_t kind) const override;
     DWORD BufferSize() const override { return kBufferSize; }
     int WriteRecord() override;   // the file form: file/element_records.cpp
     int ReadRecord() override;

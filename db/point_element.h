@@ -25,6 +25,7 @@ public:
     int SetPointType(FigureTable& table, std::int16_t value) override;
     int SetPointSize(FigureTable& table, double value) override;
     int Undo(ChangeRecord& change) override;
+    ValueCell FieldValue(std::int16_t kind) const override;
     DWORD BufferSize() const override { return kBufferSize; }
     int WriteRecord() override;   // the file form: file/element_records.cpp
     int ReadRecord() override;

@@ -30,6 +30,7 @@ public:
     int SetTextOrientation(FigureTable& table, double value) override;
     int SetTextJustification(FigureTable& table, std::int16_t value) override;
     int Undo(ChangeRecord& change) override;
+    ValueCell FieldValue(std::int16_t kind) const override;
     // 54 plus the characters and their terminating zero; 54 without characters.
     DWORD BufferSize() const override;
     int WriteRecord() override;   // the file form: file/element_records.cpp

@@ -25,6 +25,8 @@ constexpr WORD Change = 208;
 constexpr WORD List = 209;
 constexpr WORD ClearSelection = 210;
 constexpr WORD CopyBitmap = 212;
+// Beyond the original menu: numbered clear of its Edit commands.
+constexpr WORD Redo = 220;
 
 constexpr WORD Line = 300;
 constexpr WORD Arc = 301;

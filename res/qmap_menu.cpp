@@ -23,6 +23,7 @@ constexpr MenuItemTemplate kFileMenu[] = {
 
 constexpr MenuItemTemplate kEditMenu[] = {
     {"&Undo\tCtrl+Z",          Undo,           MF_STRING, {}},
+    {"Red&o\tCtrl+Y",          Redo,           MF_GRAYED, {}},
     kSeparator,
     {"&Select\tCtrl+E",        Select,         MF_STRING, {}},
     {"Cu&t\tCtrl+X",           Cut,            MF_STRING, {}},
@@ -112,6 +113,7 @@ constexpr AcceleratorEntry kAccelerators[] = {
     {kCtrl,    'R',    ZoomPrevious},
     {FVIRTKEY, VK_F1,  Help},
     {FVIRTKEY, VK_F2,  EnterCoordinates},
+    {kCtrl,    'Y',    Redo},
 };
 
 }  // namespace

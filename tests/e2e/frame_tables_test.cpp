@@ -1,6 +1,7 @@
 // The frame's tables as tables: message and command rows, the menu, the accelerators, the
 // cursor and the icon.
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -22,9 +23,12 @@ namespace {
 // Every command of the menu in the order the command table keeps them.
 constexpr WORD kCommandOrder[] = {
     100, 101, 102, 103, 104, 105, 107, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
-    210, 212, 300, 301, 302, 303, 304, 306, 400, 401, 402, 403, 404, 405, 500, 501, 502,
+    210, 212, 220, 300, 301, 302, 303, 304, 306, 400, 401, 402, 403, 404, 405, 500, 501, 502,
     503, 504, 505, 506, 507, 508, 509, 510, 516, 517, 513, 515, 514, 600, 601,
 };
+
+// Commands the program has beyond the original 49: Redo.
+constexpr WORD kAddedCommands[] = {220};
 
 // Commands whose handlers come with later work; until then DefWindowProc gets them.
 constexpr WORD kNotYetHandled[] = {
@@ -84,26 +88,48 @@ TEST(FrameTables, CommandTableHoldsEveryHandledCommandOnceInMenuOrder)
         EXPECT_NE(row.handler, nullptr);
 }
 
-TEST(FrameTables, MenuHoldsTheFortyNineCommandsOnce)
+TEST(FrameTables, MenuHoldsTheFortyNineCommandsAndTheAddedOnesOnce)
 {
     std::vector<WORD> ids;
     CollectMenuIds(QmapMenu(), ids);
     EXPECT_EQ(ids.size(), std::size(kCommandOrder));
+    EXPECT_EQ(std::size(kCommandOrder), 49u + std::size(kAddedCommands));
     EXPECT_EQ(std::set<WORD>(ids.begin(), ids.end()),
               std::set<WORD>(std::begin(kCommandOrder), std::end(kCommandOrder)));
     ASSERT_EQ(QmapMenu().count, 6u);
 }
 
-TEST(FrameTables, PasteAndDeleteStartGrey)
+TEST(FrameTables, PasteDeleteAndRedoStartGrey)
 {
     const MenuTemplate edit = QmapMenu().items[1].popup;
     for (std::size_t i = 0; i < edit.count; ++i) {
-        const bool grey = edit.items[i].id == Command::Paste || edit.items[i].id == Command::Delete;
+        const WORD id = edit.items[i].id;
+        const bool grey = id == Command::Paste || id == Command::Delete || id == Command::Redo;
         EXPECT_EQ((edit.items[i].flags & MF_GRAYED) != 0, grey) << edit.items[i].id;
     }
 }
 
-TEST(FrameTables, AcceleratorsAreSixteenDistinctKeysOfMenuItems)
+// Within each pop-up, and on the menu bar, no two items share a mnemonic letter.
+TEST(FrameTables, MnemonicsAreDistinctWithinEachMenu)
+{
+    const auto check = [](const MenuTemplate& menu) {
+        std::set<char> letters;
+        for (std::size_t i = 0; i < menu.count; ++i) {
+            const char* text = menu.items[i].text;
+            const char* amp = text ? std::strchr(text, '&') : nullptr;
+            if (!amp)
+                continue;
+            const char letter = static_cast<char>(std::tolower(static_cast<unsigned char>(amp[1])));
+            EXPECT_TRUE(letters.insert(letter).second) << text;
+        }
+    };
+    check(QmapMenu());
+    for (std::size_t i = 0; i < QmapMenu().count; ++i)
+        check(QmapMenu().items[i].popup);
+}
+
+// The original sixteen keys and Ctrl+Y for Redo.
+TEST(FrameTables, AcceleratorsAreSeventeenDistinctKeysOfMenuItems)
 {
     std::vector<WORD> ids;
     CollectMenuIds(QmapMenu(), ids);
@@ -112,7 +138,7 @@ TEST(FrameTables, AcceleratorsAreSixteenDistinctKeysOfMenuItems)
         EXPECT_NE(std::find(ids.begin(), ids.end(), key.command), ids.end()) << key.command;
         EXPECT_TRUE(keys.insert({key.flags, key.key}).second) << key.key;
     }
-    EXPECT_EQ(keys.size(), 16u);
+    EXPECT_EQ(keys.size(), 17u);
 }
 
 // The user guide that ships next to the program explains every command by its menu name.
