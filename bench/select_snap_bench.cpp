@@ -76,7 +76,11 @@ void SelectByWindow(benchmark::State& state, SearchMethod method)
     state.counters["selected"] = static_cast<double>(selected) / static_cast<double>(i);
 }
 
-void Snap(benchmark::State& state, SearchMethod method)
+// Snaps at points spread over the drawing (a snap point is near), or beside it (none is: the
+// walk then visits every element).
+enum class Pick { OnTheDrawing, BesideIt };
+
+void Snap(benchmark::State& state, SearchMethod method, Pick pick = Pick::OnTheDrawing)
 {
     auto table = LoadDrawing(state.range(0));
     if (!table) {
@@ -90,7 +94,8 @@ void Snap(benchmark::State& state, SearchMethod method)
     long i = 0;
     long found = 0;
     for (auto _ : state) {
-        x = static_cast<double>((i * 7919) % 1000) + 0.5;
+        const double beside = pick == Pick::BesideIt ? 2.0 * bench_gen::kSide : 0.0;
+        x = static_cast<double>((i * 7919) % 1000) + 0.5 + beside;
         y = static_cast<double>((i * 104729) % 1000) + 0.5;
         ++i;
         found += SnapToElement(*table, SnapModeCode::kEnd, x, y);
@@ -102,6 +107,8 @@ void BM_SelectByWindowLinear(benchmark::State& state) { SelectByWindow(state, Se
 void BM_SelectByWindowIndexed(benchmark::State& state) { SelectByWindow(state, SearchMethod::Indexed); }
 void BM_SnapLinear(benchmark::State& state) { Snap(state, SearchMethod::Linear); }
 void BM_SnapIndexed(benchmark::State& state) { Snap(state, SearchMethod::Indexed); }
+void BM_SnapBesideLinear(benchmark::State& state) { Snap(state, SearchMethod::Linear, Pick::BesideIt); }
+void BM_SnapBesideIndexed(benchmark::State& state) { Snap(state, SearchMethod::Indexed, Pick::BesideIt); }
 
 // The index follows a load by itself: the load does no index work, and the first search after
 // it indexes every element. Timed here: the load alone, and that first search.
@@ -132,6 +139,8 @@ BENCHMARK(BM_SelectByWindowLinear)->Apply(Sizes);
 BENCHMARK(BM_SelectByWindowIndexed)->Apply(Sizes);
 BENCHMARK(BM_SnapLinear)->Apply(Sizes);
 BENCHMARK(BM_SnapIndexed)->Apply(Sizes);
+BENCHMARK(BM_SnapBesideLinear)->Apply(Sizes);
+BENCHMARK(BM_SnapBesideIndexed)->Apply(Sizes);
 BENCHMARK(BM_Load)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSnapAfterLoad)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

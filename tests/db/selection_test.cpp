@@ -231,3 +231,23 @@ TEST_F(SelectionTest, RotateAndScaleRedrawEachMemberAndUndo)
     EXPECT_EQ(arc->startAngle, 0.0);
     EXPECT_EQ(arc->endAngle, 1.0);
 }
+
+TEST_F(SelectionTest, AChangeWithoutRoomForAGroupSaysSo)
+{
+    // A selection and no edit group, in an arena that is full.
+    auto* point = new PointElement(TypeCode::kPoint, 0, 0, 1, 1, 1, 1);
+    ASSERT_EQ(table->CurrentFigure()->elements.Append(point), 1);
+    ASSERT_EQ(table->SelectByWindow({0, 0}, {2, 2}), 1);
+    constexpr const char kOverflow[] = "Memory table overflow.\nSave your drawing!";
+    ScriptedUser user;
+    user.ExpectMessageBox(kOverflow, "Quillmap", kWarning, IDOK)
+        .ExpectMessageBox(kOverflow, "Quillmap", kWarning, IDOK)
+        .ExpectMessageBox(kOverflow, "Quillmap", kWarning, IDOK)
+        .ExpectMessageBox("Could not allocate edit group", "Quillmap", kWarning, IDOK);
+    for (WORD size : {WORD{50000}, WORD{8}})
+        while (StorageArena::Instance().Allocate(size) != nullptr) {
+        }
+    table->ChangeSelectionCode(ChangeId::kPointType, 3);
+    EXPECT_EQ(point->pointType, 1);
+    EXPECT_EQ(table->HasUndo(), 0);
+}
