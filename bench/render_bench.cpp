@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "bench/mixed_drawing.h"
 #include "db/arc_element.h"
 #include "db/circle_element.h"
 #include "db/figure_table.h"
+#include "db/insert_element.h"
 #include "db/line_element.h"
 #include "db/point_element.h"
 #include "db/storage_arena.h"
@@ -17,6 +19,7 @@
 #include "geom/view.h"
 #include "geom/view_device.h"
 #include "platform/gdi.h"
+#include "platform/message_box_console.h"
 #include "platform/program.h"
 #include "render/plot_scale.h"
 #include "render/screen_render.h"
@@ -96,6 +99,44 @@ void RendererRepaint(benchmark::State& state)
     DeleteDC(dc);
 }
 BENCHMARK(RendererRepaint)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// Eight levels of figures, each with a line and ten inserts of the next: 10^8 placements, of
+// which a repaint draws the budget's worth. Says once (on standard error) that it is cut short.
+void RendererNestedInserts(benchmark::State& state)
+{
+    SetMessageBoxConsole(TRUE);
+    if (!StorageArena::Instance().Initialise(StorageArena::kMaxBlockSize, 10))
+        return state.SkipWithError("no arena");
+    FigureTable table;
+    table.AddTable(kFontTable);
+    table.AddFigure(kMainFigure, 0.0, 0.0);
+    for (int i = 0; i < 10; ++i)
+        table.CurrentFigure()->elements.Append(
+            new InsertElement(TypeCode::kInsert, 0, 0, 100.0 * i, 100.0, "L1", 0.3 * i, -0.2));
+    for (int level = 1; level <= 8; ++level) {
+        table.AddFigure(("L" + std::to_string(level)).c_str(), 0.0, 0.0);
+        RecordList& elements = table.CurrentFigure()->elements;
+        elements.Append(new LineElement(TypeCode::kLine, 0, 0, 0.0, 0.0, 0, 0.0, 50.0, 30.0));
+        const std::string next = "L" + std::to_string(level + 1);
+        for (int i = 0; level < 8 && i < 10; ++i)
+            elements.Append(new InsertElement(TypeCode::kInsert, 0, 0, 3.0 * i, 2.0, next.c_str(), 0.3 * i, 0.0));
+    }
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateCompatibleBitmap(dc, kWidth, kHeight);
+    const HBITMAP previous = SelectObject(dc, bitmap);
+    ResizeView(dc, kWidth, kHeight);
+    SetView(0.0, 0.0, mixed_drawing::kSide, mixed_drawing::kSide);
+    for (auto _ : state) {
+        PatBlt(dc, 0, 0, kWidth, kHeight, WHITENESS);
+        DrawFigureOnDevice(dc, table, kMainFigure, DrawMode::Normal);
+        benchmark::DoNotOptimize(GetPixel(dc, 0, 0));
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<long>(FigureTable::kInsertPlacementBudget));
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+}
+BENCHMARK(RendererNestedInserts)->Unit(benchmark::kMillisecond);
 
 // The whole output of qmap-tool render after loading: a file device made, the drawing drawn
 // into it, the file written.
