@@ -6,20 +6,25 @@
 #include "app/frame_commands.h"
 #include "file/file_commands.h"
 #include "geom/view_commands.h"
+#include "render/plot_scale_commands.h"
+#include "render/print_commands.h"
 #include "res/qmap_commands.h"
 #include "settings/symbol_commands.h"
+#include "settings/settings_commands.h"
 
 namespace {
 
 using namespace Command;
 
-// Commands without a row (printing, the other settings dialogs) go on to DefWindowProc until
-// their handlers join the table.
+// A command number found in no row goes on to DefWindowProc.
 constexpr DispatchRow kCommandTable[] = {
     {New,              NewDrawing},
     {Open,             OpenDrawing},
     {Save,             SaveDrawing},
     {SaveAs,           SaveDrawingAs},
+    {PrintPlot,        PrintPlotCommand},
+    {PrintSetup,       PrintSetupCommand},
+    {PrintPreview,     PrintPreviewCommand},
     {Exit,             ExitCommand},
     {Undo,             UndoCommand},
     {Select,           SelectCommand},
@@ -46,9 +51,22 @@ constexpr DispatchRow kCommandTable[] = {
     {ZoomFactor,       ZoomFactorCommand},
     {Pan,              PanCommand},
     {Redraw,           RedrawCommand},
+    {LineColor,        SettingColorCommand},
+    {LineType,         LineTypeCommand},
+    {LineWidth,        LineWidthCommand},
+    {TrueTypeOnly,     TrueTypeOnlyCommand},
+    {TextFont,         TextFontCommand},
+    {TextAngle,        TextAngleCommand},
+    {TextOrientation,  TextOrientationCommand},
+    {TextJustification, TextJustificationCommand},
+    {PointColor,       SettingColorCommand},
+    {PointType,        PointTypeCommand},
+    {PointSize,        PointSizeCommand},
     {ElementSnap,      ElementSnapCommand},
     {EnterCoordinates, EnterCoordinatesCommand},
+    {SelectionColor,   SettingColorCommand},
     {CursorIncrement,  CursorIncrementCommand},
+    {PlotScale,        PlotScaleCommand},
     {Help,             HelpCommand},
     {About,            AboutCommand},
 };

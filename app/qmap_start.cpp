@@ -17,6 +17,7 @@
 #include "platform/gdi.h"
 #include "platform/kernel.h"
 #include "platform/window.h"
+#include "render/printer_device.h"
 #include "render/screen_render.h"
 #include "res/qmap_menu.h"
 #include "res/qmap_resources.h"
@@ -49,6 +50,7 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
         return nullptr;
     SetFrameHandles(instance, window);
     SetMessageOwner(window);
+    InitPrintDialogRecord(window);
     accelerators = LoadAccelerators(instance, kQmapMenuName);
 
     const ArenaParameters arena = ParseArenaCommandLine(commandLine);

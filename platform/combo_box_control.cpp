@@ -65,6 +65,8 @@ QWidget* CreateComboBoxWidget(HWND self, QWidget* parent, DWORD style, const cha
     if (combo->isEditable())
         combo->setEditText(QString::fromLatin1(text ? text : ""));
     combo->setFocusPolicy((style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    // A template's height for a combo box includes its dropped-down list; the field is one line.
+    combo->setFixedHeight(combo->sizeHint().height());
     return KeepStyle(combo, style);
 }
 
@@ -83,6 +85,9 @@ LRESULT ComboBoxControlProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
             // The arrows move the selection; characters go to the field or pick an item.
             return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS:
+            // Typing into a field just reached replaces its text.
+            if (QLineEdit* edit = combo->lineEdit())
+                edit->selectAll();
             SendNotification(window, CBN_SETFOCUS);
             return 0;
         case WM_KILLFOCUS:

@@ -307,6 +307,10 @@ int GetDeviceCaps(HDC dc, int index)
     case LOGPIXELSX: return dc->dpiX;
     case LOGPIXELSY: return dc->dpiY;
     case SIZEPALETTE: return 0;
+    case PHYSICALWIDTH: return dc->paperWidth > 0 ? dc->paperWidth : dc->widthPixels;
+    case PHYSICALHEIGHT: return dc->paperHeight > 0 ? dc->paperHeight : dc->heightPixels;
+    case PHYSICALOFFSETX: return dc->paperOffsetX;
+    case PHYSICALOFFSETY: return dc->paperOffsetY;
     case COLORRES: return 24;
     default: return 0;
     }

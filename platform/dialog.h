@@ -465,8 +465,9 @@ struct PRINTDLG {
 // 1137, orientation radio buttons 1072 portrait and 1073 landscape). Both start on the printer
 // that hDevNames names, else on the default printer (WIN.INI [windows] device when it names a
 // printer, else the system's default, else the PDF printer), with the settings of hDevMode.
-// TRUE with new hDevMode and hDevNames blocks (the old ones freed) and with PD_RETURNDC a
-// printer context; FALSE on Cancel or failure, the record unchanged.
+// TRUE with new hDevMode and hDevNames blocks (the old ones freed) and, for the Print dialog
+// with PD_RETURNDC, a printer context; FALSE on Cancel or failure, the record unchanged.
+// PD_RETURNDEFAULT answers the starting printer without showing a dialog.
 BOOL PrintDlg(PRINTDLG* record);
 
 constexpr int kPrintPrinterNameId = 1088;

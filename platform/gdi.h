@@ -74,6 +74,12 @@ constexpr int ASPECTXY = 44;
 constexpr int LOGPIXELSX = 88;
 constexpr int LOGPIXELSY = 90;
 constexpr int SIZEPALETTE = 104;
+// Printers: the whole paper and where the printable area lies on it, in device pixels (other
+// devices answer their own size and no offset).
+constexpr int PHYSICALWIDTH = 110;
+constexpr int PHYSICALHEIGHT = 111;
+constexpr int PHYSICALOFFSETX = 112;
+constexpr int PHYSICALOFFSETY = 113;
 constexpr int COLORRES = 108;
 
 // TECHNOLOGY values.
@@ -406,8 +412,8 @@ constexpr int SP_OUTOFDISK = -4;
 // Called while the document is drawn (every few primitives and at the end of each page) with
 // the printer context; answering FALSE cancels the job: nothing more is drawn, EndPage answers
 // SP_APPABORT and the program aborts the document.
-using ABORTPROC = BOOL (*)(HDC dc, int error);
-int SetAbortProc(HDC dc, ABORTPROC proc);   // > 0, or SP_ERROR for no printer context
+using AbortProc = BOOL (*)(HDC dc, int error);
+int SetAbortProc(HDC dc, AbortProc proc);   // > 0, or SP_ERROR for no printer context
 
 // The job's steps; each answers > 0, or a SP_ value on failure. StartDoc asks the user for the
 // file of a PDF printer without one (SP_USERABORT on Cancel). A PDF job writes beside the file

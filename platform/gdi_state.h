@@ -119,6 +119,11 @@ struct DeviceContext {
     int heightPixels = 0;
     int dpiX = 96;
     int dpiY = 96;
+    // Printers: the paper round the printable area (the whole paper is the area elsewhere).
+    int paperWidth = 0;
+    int paperHeight = 0;
+    int paperOffsetX = 0;
+    int paperOffsetY = 0;
 
     // Cached mapping: identity when MM_TEXT with zero origins.
     bool identityMapping = true;

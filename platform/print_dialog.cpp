@@ -320,7 +320,8 @@ BOOL PrintDlg(PRINTDLG* record)
         GlobalFree(record->hDevMode);
     record->hDevNames = names;
     record->hDevMode = settings;
-    if (record->Flags & (PD_RETURNDC | PD_RETURNIC)) {
+    // Print Setup only chooses; the context comes with the Print dialog.
+    if ((record->Flags & (PD_RETURNDC | PD_RETURNIC)) && !(record->Flags & PD_PRINTSETUP)) {
         record->hDC = CreateDC(session.printer.driver.c_str(), session.printer.device.c_str(),
                                session.printer.output.c_str(), &session.settings);
         if (record->hDC == nullptr)

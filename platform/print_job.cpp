@@ -81,7 +81,7 @@ bool PrinterMayDraw(HDC dc)
     return true;
 }
 
-int SetAbortProc(HDC dc, ABORTPROC proc)
+int SetAbortProc(HDC dc, AbortProc proc)
 {
     PrintOutput* job = JobOf(dc);
     if (job == nullptr)

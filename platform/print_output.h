@@ -16,7 +16,7 @@ struct PrintOutput {
     QString partPath;    // the PDF being written, put in place at EndDoc
     std::unique_ptr<QPrinter> printer;
     QPainter painter;
-    ABORTPROC abortProc = nullptr;
+    AbortProc abortProc = nullptr;
     bool started = false;    // StartDoc succeeded
     bool inPage = false;
     int pages = 0;

@@ -137,6 +137,11 @@ HDC CreateDC(const char* driver, const char* device, const char* output, const D
                              DT_RASPRINTER);
     if (dc == nullptr)
         return nullptr;
+    const QRect paper = job->printer->pageLayout().fullRectPixels(dpi);
+    dc->paperWidth = paper.width();
+    dc->paperHeight = paper.height();
+    dc->paperOffsetX = printable.left();
+    dc->paperOffsetY = printable.top();
     dc->printer = std::move(job);
     return dc;
 }

@@ -11,6 +11,7 @@ constexpr WORD Save = 102;
 constexpr WORD SaveAs = 103;
 constexpr WORD PrintPlot = 104;
 constexpr WORD PrintSetup = 105;
+constexpr WORD PrintPreview = 106;
 constexpr WORD Exit = 107;
 
 constexpr WORD Undo = 200;

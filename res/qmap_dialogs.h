@@ -1,5 +1,5 @@
-// The drafting program's dialog templates: "LOC_DLG", "AboutBox", "ElemSnapDlg" and
-// "EditTypeDlg".
+// The drafting program's dialog templates: coordinate input, About, the Options dialogs, the
+// property list of Change, the plot scale, the printing cancel box and the print preview.
 #pragma once
 
 #include <span>

@@ -17,6 +17,7 @@ constexpr MenuItemTemplate kFileMenu[] = {
     kSeparator,
     {"&Print/Plot...",         PrintPlot,    MF_STRING, {}},
     {"P&rint Setup...",        PrintSetup,   MF_STRING, {}},
+    {"Print Pre&view...",      PrintPreview, MF_STRING, {}},
     kSeparator,
     {"E&xit",                  Exit,         MF_STRING, {}},
 };

@@ -62,6 +62,8 @@ TEST(Printing, PdfPrinterReportsItsPrintableAreaAndWritesThePageAtEndDoc)
     // A4 less a quarter inch all round, at 300 dots per inch.
     EXPECT_NEAR(GetDeviceCaps(dc, HORZRES), (210.0 - 12.7) / 25.4 * 300, 2.0);
     EXPECT_NEAR(GetDeviceCaps(dc, VERTRES), (297.0 - 12.7) / 25.4 * 300, 2.0);
+    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALWIDTH), 210.0 / 25.4 * 300, 2.0);
+    EXPECT_NEAR(GetDeviceCaps(dc, PHYSICALOFFSETX), 75, 1.0);   // a quarter inch
     DOCINFO info;
     info.lpszDocName = "Test";
     ASSERT_GT(StartDoc(dc, &info), 0);
