@@ -9,8 +9,8 @@
 #include "render/plot_scale_commands.h"
 #include "render/print_commands.h"
 #include "res/qmap_commands.h"
-#include "settings/symbol_commands.h"
 #include "settings/settings_commands.h"
+#include "settings/symbol_commands.h"
 
 namespace {
 
