@@ -99,6 +99,7 @@ TEST_F(Dispatch, ModeHearsRepaintsAndIsCancelledByTheNextCommand)
     SendMessage(window_, WM_LBUTTONDOWN, 0, MAKELPARAM(30, 40));
     EXPECT_EQ(sentToMode.back().event, WM_LBUTTONDOWN);
     EXPECT_EQ(sentToMode.back().lParam, MAKELPARAM(30, 40));
+    user_.ExpectDialog("ChooseColor").PressEscape();
     Choose(Command::LineColor);   // a settings command: no cancel
     EXPECT_EQ(CurrentMode(), RecordingMode);
     Choose(Command::ZoomExtents);

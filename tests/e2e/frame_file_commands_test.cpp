@@ -330,6 +330,8 @@ TEST_F(FileCommands, OnlyEditingAndDrawingCommandsMarkTheDrawing)
         ASSERT_FALSE(DrawingModified());
     }
     for (WORD command : kNotMarking) {
+        if (command == Command::LineColor)
+            user_.ExpectDialog("ChooseColor").PressEscape();
         Choose(command);
         EXPECT_FALSE(DrawingModified()) << command;
     }

@@ -22,19 +22,13 @@ namespace {
 
 // Every command of the menu in the order the command table keeps them.
 constexpr WORD kCommandOrder[] = {
-    100, 101, 102, 103, 104, 105, 107, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
+    100, 101, 102, 103, 104, 105, 106, 107, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
     210, 212, 220, 300, 301, 302, 303, 304, 306, 400, 401, 402, 403, 404, 405, 500, 501, 502,
     503, 504, 505, 506, 507, 508, 509, 510, 516, 517, 513, 515, 514, 600, 601,
 };
 
-// Commands the program has beyond the original 49: Redo.
-constexpr WORD kAddedCommands[] = {220};
-
-// Commands whose handlers come with later work; until then DefWindowProc gets them.
-constexpr WORD kNotYetHandled[] = {
-    104, 105, 500, 501, 502, 503, 504, 505, 506, 507, 508, 509, 510,
-    513, 514,
-};
+// Commands the program has beyond the original 49: Print Preview and Redo.
+constexpr WORD kAddedCommands[] = {106, 220};
 
 constexpr UINT kMessageOrder[] = {
     WM_SETFOCUS, WM_KILLFOCUS, WM_INITMENU, WM_SIZE, WM_PAINT, WM_COMMAND, WM_WININICHANGE,
@@ -78,12 +72,7 @@ TEST(FrameTables, MessageTableHasItsThirteenRowsInOrder)
 
 TEST(FrameTables, CommandTableHoldsEveryHandledCommandOnceInMenuOrder)
 {
-    std::vector<UINT> expected;
-    for (WORD command : kCommandOrder)
-        if (std::find(std::begin(kNotYetHandled), std::end(kNotYetHandled), command) ==
-            std::end(kNotYetHandled))
-            expected.push_back(command);
-    EXPECT_EQ(Numbers(CommandTable()), expected);
+    EXPECT_EQ(Numbers(CommandTable()), std::vector<UINT>(std::begin(kCommandOrder), std::end(kCommandOrder)));
     for (const DispatchRow& row : CommandTable())
         EXPECT_NE(row.handler, nullptr);
 }
