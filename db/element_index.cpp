@@ -94,9 +94,7 @@ void ElementIndex::Place(FigureTable& table, std::uint32_t position)
                 textLength_ = std::max(textLength_, length);
                 textLengthOf_[position] = static_cast<std::uint8_t>(std::min<std::size_t>(length, 255));
             }
-            const auto font = std::lower_bound(textFonts_.begin(), textFonts_.end(), text.fontNumber);
-            if (font == textFonts_.end() || *font != text.fontNumber)
-                textFonts_.insert(font, text.fontNumber);
+            NoteTextFont(text.fontNumber);
             slots_[position] = Slot::Text;
         } else {
             shapes_.Place(position, extents.box);
@@ -171,6 +169,7 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
             measureState_ = state;
             ++measureGeneration_;
         }
+        RefreshTextFonts(state);
         // The texts whose anchors lie within the reach of the longest text, then each within
         // the reach of its own length.
         const TextReach reach = TextReachOnScreen(table, textHeight_, textCharacters_, textFonts_);
@@ -204,6 +203,25 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
     for (std::uint32_t position : found_)
         candidates_.push_back(order_[position]);
     return candidates_;
+}
+
+void ElementIndex::NoteTextFont(std::int16_t number)
+{
+    const auto font = std::lower_bound(textFonts_.begin(), textFonts_.end(), number);
+    if (font == textFonts_.end() || *font != number)
+        textFonts_.insert(font, number);
+}
+
+void ElementIndex::RefreshTextFonts(const ScreenMeasureState& state)
+{
+    if (state.fonts == fontsOfTextFonts_ && state.fontCount == fontCountOfTextFonts_)
+        return;
+    fontsOfTextFonts_ = state.fonts;
+    fontCountOfTextFonts_ = state.fontCount;
+    textFonts_.clear();
+    for (std::uint32_t position = 0; position < order_.size(); ++position)
+        if (slots_[position] == Slot::Text)
+            NoteTextFont(static_cast<const TextElement*>(order_[position])->fontNumber);
 }
 
 int ElementIndex::TextInWindow(FigureTable& table, std::uint32_t position,

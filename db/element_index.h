@@ -80,6 +80,9 @@ private:
     void Place(FigureTable& table, std::uint32_t position);
     void PlaceChanged(FigureTable& table);
     void RefreshInserts(FigureTable& table);
+    void NoteTextFont(std::int16_t number);
+    // After the FONT table was replaced (fonts renumbered), the numbers the texts use now.
+    void RefreshTextFonts(const ScreenMeasureState& state);
     std::uint32_t PositionOf(Element& element);
 
     Figure* main_ = nullptr;
@@ -99,6 +102,8 @@ private:
     std::size_t textLength_ = 0;
     std::bitset<256> textCharacters_;         // every character of a text so far
     std::vector<std::int16_t> textFonts_;     // every font number of a text so far, sorted
+    const void* fontsOfTextFonts_ = nullptr;  // the FONT table those numbers refer to
+    std::uint32_t fontCountOfTextFonts_ = 0;
     std::vector<std::uint8_t> textLengthOf_;  // the length of each text, by position
     std::vector<Element*> changed_;
     // Positions by element, made when the first change arrives (open addressing).
