@@ -302,6 +302,10 @@ InsertStructure CheckInsertStructure(FigureTable& table, const Figure* lastOld, 
 InsertStructure CheckInsertStructure(FigureTable& table, const KnownInserts& inserts,
                                      int depthLimit, MissingFigures missing, int& mainHeight)
 {
+    if (inserts.empty()) {   // no insert, nothing to check: spares a drawing of many figures
+        mainHeight = table.FindFigure(kMainFigure) ? 0 : INT_MAX;
+        return InsertStructure::Sound;
+    }
     return CheckWith(table, nullptr, depthLimit, missing, mainHeight,
                      [&inserts](const InsertGraph& graph, InsertsInOrder& order) {
                          SortKnownInserts(graph, inserts, order);
