@@ -10,6 +10,8 @@ packages=(
   fontconfig fonts-dejavu-core fonts-liberation2
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
   clang libclang-rt-14-dev
+  libdxflib-dev python3-ezdxf
+  shared-mime-info desktop-file-utils xdg-utils
 )
 
 missing=()

@@ -16,6 +16,8 @@ struct ToolCommand {
 constexpr ToolCommand kCommands[] = {
     {"dump",   "[--arena SIZE COUNT] FILE       print the drawing as JSON", DumpCommand},
     {"resave", "[--arena SIZE COUNT] IN OUT     read a drawing and write it again", ResaveCommand},
+    {"convert", "[--arena SIZE COUNT] IN OUT    between a drawing (.qm1, .sym) and DXF (.dxf), either way",
+     ConvertCommand},
     {"render", "[--arena SIZE COUNT] FILE OUT [--size WxH] [--extents] [--page A4|A3|Letter|...]\n"
                "                                  draw the drawing into a PNG, PDF or SVG file",
      RenderCommand},

@@ -66,7 +66,10 @@ bool ParseToolArguments(int argc, char** argv, int files, const char* usage, Too
     return true;
 }
 
-std::unique_ptr<FigureTable> LoadToolDrawing(const ToolArguments& arguments, const char* path)
+namespace {
+
+// The arena sized for `path` (or as the arguments give it) and an empty table in it.
+std::unique_ptr<FigureTable> EmptyTable(const ToolArguments& arguments, const char* path)
 {
     SetMessageBoxConsole(TRUE);   // the tool has no window: its messages go to standard error
     unsigned blockSize = arguments.blockSize;
@@ -75,11 +78,25 @@ std::unique_ptr<FigureTable> LoadToolDrawing(const ToolArguments& arguments, con
         SizeArenaFor(path, blockSize, blockCount);
     if (!StorageArena::Instance().Initialise(blockSize, blockCount))
         return nullptr;
-    std::unique_ptr<FigureTable> table(new (std::nothrow) FigureTable);
-    if (!table)
-        return nullptr;
     Settings().FontCount = 0;
-    if (!LoadFigureTable(nullptr, ProgramPathForHostPath(path).c_str(), *table, LoadMode::Open))
+    return std::unique_ptr<FigureTable>(new (std::nothrow) FigureTable);
+}
+
+}  // namespace
+
+std::unique_ptr<FigureTable> LoadToolDrawing(const ToolArguments& arguments, const char* path)
+{
+    std::unique_ptr<FigureTable> table = EmptyTable(arguments, path);
+    if (!table || !LoadFigureTable(nullptr, ProgramPathForHostPath(path).c_str(), *table, LoadMode::Open))
         return nullptr;
+    return table;
+}
+
+std::unique_ptr<FigureTable> NewToolDrawing(const ToolArguments& arguments, const char* path)
+{
+    std::unique_ptr<FigureTable> table = EmptyTable(arguments, path);
+    if (!table || !table->AddTable(kFontTable) || !table->AddFigure(kMainFigure, 0, 0))
+        return nullptr;
+    Settings().TextFont = -1;
     return table;
 }

@@ -21,3 +21,6 @@ bool ParseToolArguments(int argc, char** argv, int files, const char* usage, Too
 // The drawing in the host file `path`, read in open mode as the program opens a drawing, into an arena made
 // for it; null after the program's own message on standard error.
 std::unique_ptr<FigureTable> LoadToolDrawing(const ToolArguments& arguments, const char* path);
+
+// An empty drawing (its FONT table and "MAIN"), in an arena made for the contents of `path`.
+std::unique_ptr<FigureTable> NewToolDrawing(const ToolArguments& arguments, const char* path);
