@@ -4,6 +4,7 @@
 #include "app/drawing_commands.h"
 #include "app/edit_commands.h"
 #include "app/frame_commands.h"
+#include "dxf/dxf_commands.h"
 #include "file/file_commands.h"
 #include "geom/view_commands.h"
 #include "render/plot_scale_commands.h"
@@ -69,6 +70,8 @@ constexpr DispatchRow kCommandTable[] = {
     {PlotScale,        PlotScaleCommand},
     {Help,             HelpCommand},
     {About,            AboutCommand},
+    {ImportDxf,        ImportDxfCommand},
+    {ExportDxf,        ExportDxfCommand},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "app/command_line.h"
 #include "app/frame_state.h"
 #include "app/frame_window.h"
 #include "app/help_path.h"
@@ -53,7 +54,8 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     InitPrintDialogRecord(window);
     accelerators = LoadAccelerators(instance, kQmapMenuName);
 
-    const ArenaParameters arena = ParseArenaCommandLine(commandLine);
+    const QmapCommandLine arguments = ParseQmapCommandLine(commandLine);
+    const ArenaParameters& arena = arguments.arena;
     if (!StorageArena::Instance().Initialise(arena.blockSize, arena.blockCount)) {
         DestroyWindow(window);
         SetFrameHandles(instance, nullptr);
@@ -81,6 +83,10 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     char programPath[kHelpPathSize] = {};
     GetModuleFileName(instance, programPath, sizeof programPath);
     MakeHelpFilePath(programPath);
+    // A drawing named on the command line (as the desktop opens one) replaces the new one; one
+    // that cannot be read leaves its message and the untitled drawing.
+    if (!arguments.file.empty())
+        OpenDrawingPath(window, arguments.file.c_str());
     return window;
 }
 

@@ -5,7 +5,7 @@
 
 // Everything up to the message loop: the class, the main window, the accelerators, the arena
 // from the command line ("%u %u"), the panes, the first drawing, the window's own context,
-// showing the window, the help file's path. Answers the main window, or null when the program
+// showing the window, the help file's path, and the drawing the command line names, if any. Answers the main window, or null when the program
 // cannot start (the arena has then shown why).
 HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, int showCommand);
 

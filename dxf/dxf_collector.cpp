@@ -381,7 +381,7 @@ private:
 
     static COLORREF EntityColor(int aci, int trueColor, const LayerStyle& layer)
     {
-        if (trueColor >= 0 && aci != kAciByLayer)
+        if (trueColor >= 0)
             return ColorFromTrueColor(trueColor);
         if (aci == kAciByLayer)
             return layer.color;

@@ -217,7 +217,7 @@ private:
         writer_.tableEnd();
 
         writer_.tableStyle(static_cast<int>(styles_.size()) + 1);
-        dxf_.writeStyle(writer_, DL_StyleData(kStandardStyle, 0, 0.0, 1.0, 0.0, 0, 0.2, "txt", ""));
+        dxf_.writeStyle(writer_, DL_StyleData(kStandardStyle, 0, 0.0, 1.0, 0.0, 0, 0.2, "txt.shx", ""));
         for (const Style& style : styles_) {
             DL_StyleData data(style.name, 0, 0.0, 1.0, 0.0, 0, 0.2, style.font.lfFaceName, "");
             data.bold = style.font.lfWeight >= 600;

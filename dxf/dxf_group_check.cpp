@@ -23,6 +23,18 @@ constexpr std::string_view kThreeDKinds[] = {
     "3DSOLID", "BODY", "REGION", "MESH", "SURFACE", "PLANESURFACE", "EXTRUDEDSURFACE",
     "LOFTEDSURFACE", "REVOLVEDSURFACE", "SWEPTSURFACE", "NURBSURFACE", "POLYFACE"};
 
+// The counts the library sizes its buffers by: vertices of a polyline, knots, control and fit
+// points of a spline, vertices of a leader. None can exceed what the file could list.
+bool IsBufferCount(std::string_view entity, int code)
+{
+    return (entity == "LWPOLYLINE" && code == 90) ||
+           (entity == "SPLINE" && (code == 72 || code == 73 || code == 74)) ||
+           (entity == "LEADER" && code == 76);
+}
+
+// Every listed item takes at least a group code and a value line of its own.
+constexpr std::size_t kLeastBytesPerItem = 8;
+
 std::string_view Trimmed(std::string_view line)
 {
     while (!line.empty() && (line.back() == '\r' || line.back() == ' ' || line.back() == '\t'))
@@ -69,6 +81,7 @@ GroupCheck CheckGroups(std::string_view bytes)
         ++lineNumber;
         return true;
     };
+    std::string_view entity;   // the kind of the entity being read
     bool inEntities = false;
     bool sectionNameNext = false;
     bool sawEof = false;
@@ -100,11 +113,21 @@ GroupCheck CheckGroups(std::string_view bytes)
         }
         sawAnyPair = true;
         const std::string_view value = Trimmed(valueLine);
+        if (IsBufferCount(entity, code)) {
+            long long count = -1;
+            std::from_chars(value.data(), value.data() + value.size(), count);
+            if (count < 0 || static_cast<unsigned long long>(count) > bytes.size() / kLeastBytesPerItem) {
+                check.problem = GroupProblem::BadCount;
+                check.line = lineNumber;
+                return check;
+            }
+        }
         if (code == 2 && sectionNameNext)
             inEntities = value == "ENTITIES";
         sectionNameNext = code == 0 && value == "SECTION";
         if (code != 0)
             continue;
+        entity = value;
         if (value == "EOF") {
             sawEof = true;
         } else if (value == "ENDSEC") {

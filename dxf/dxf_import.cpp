@@ -57,6 +57,7 @@ std::string GroupReason(const GroupCheck& check)
         return "the file is cut short.";
     case GroupProblem::BadGroupCode:
     case GroupProblem::LineTooLong:
+    case GroupProblem::BadCount:
         return "the file is damaged at line " + std::to_string(check.line) + ".";
     case GroupProblem::None:
         break;

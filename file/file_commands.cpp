@@ -206,6 +206,12 @@ LRESULT OpenDrawing(HWND window, UINT, WPARAM, LPARAM)
     return 0;
 }
 
+int OpenDrawingPath(HWND window, const char* path)
+{
+    CopyPath(chosenPath, path);
+    return LoadDrawingFile(window, ViewAfterLoad::UseStoredWindow);
+}
+
 LRESULT SaveDrawing(HWND window, UINT, WPARAM, LPARAM)
 {
     SaveCurrent(window);

@@ -17,6 +17,9 @@ enum class ViewAfterLoad { Keep, UseStoredWindow };
 // Replaces the drawing with the file at ChosenPath(); on failure the drawing is an empty
 // "UNTITLED" one. Answers 1 when the file was read.
 int LoadDrawingFile(HWND window, ViewAfterLoad view);
+// Opens the drawing at `path` as Open does once its dialog is answered (the command line's
+// file); 1 when it was read, else the reader's message and an untitled drawing.
+int OpenDrawingPath(HWND window, const char* path);
 // Writes the drawing to ChosenPath(), then reads it back; 1 when the file was written.
 int WriteDrawingFile(HWND window);
 // Makes the (empty) drawing a fresh untitled one; 0 when the arena could not be made again.

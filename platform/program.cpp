@@ -40,11 +40,24 @@ int RunProgram(int argc, char** argv, WinMainRoutine winMain)
     QApplication application(argc, argv);
     // The program ends when its message loop sees WM_QUIT, not when Qt's last window closes.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Arguments that hold blanks or quotes are quoted, as Windows command lines quote them,
+    // so that a path with blanks stays one argument.
     std::string commandLine;
     for (int i = 1; i < argc; ++i) {
         if (i > 1)
             commandLine += ' ';
-        commandLine += argv[i];
+        const std::string argument = argv[i];
+        if (argument.find_first_of(" \t\"") == std::string::npos && !argument.empty()) {
+            commandLine += argument;
+            continue;
+        }
+        commandLine += '"';
+        for (char c : argument) {
+            if (c == '"')
+                commandLine += '\\';
+            commandLine += c;
+        }
+        commandLine += '"';
     }
     // The show state that the starting program asked for (WinExec), for this program only.
     int show = SW_SHOWNORMAL;

@@ -13,6 +13,8 @@ constexpr WORD PrintPlot = 104;
 constexpr WORD PrintSetup = 105;
 constexpr WORD PrintPreview = 106;
 constexpr WORD Exit = 107;
+constexpr WORD ImportDxf = 110;
+constexpr WORD ExportDxf = 111;
 
 constexpr WORD Undo = 200;
 constexpr WORD Select = 201;

@@ -14,6 +14,8 @@ constexpr MenuItemTemplate kFileMenu[] = {
     {"&Open...",               Open,         MF_STRING, {}},
     {"&Save\tCtrl+S",          Save,         MF_STRING, {}},
     {"Save &As...",            SaveAs,       MF_STRING, {}},
+    {"&Import DXF...",         ImportDxf,    MF_STRING, {}},
+    {"Export &DXF...",         ExportDxf,    MF_STRING, {}},
     kSeparator,
     {"&Print/Plot...",         PrintPlot,    MF_STRING, {}},
     {"P&rint Setup...",        PrintSetup,   MF_STRING, {}},

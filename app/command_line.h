@@ -1,0 +1,15 @@
+// The program's command line: the storage arena's two numbers ("%u %u") and the drawing to
+// open, in any order. An argument that is not a number names the file; double quotes keep a
+// path with blanks together.
+#pragma once
+
+#include <string>
+
+#include "db/arena_command_line.h"
+
+struct QmapCommandLine {
+    ArenaParameters arena;
+    std::string file;   // empty when none is named
+};
+
+QmapCommandLine ParseQmapCommandLine(const char* text);
