@@ -8,6 +8,7 @@
 #include "db/figure_table.h"
 #include "dxf/dxf_file.h"
 #include "file/drawing_file.h"
+#include "platform/kernel.h"
 #include "tools/qmap-tool/tool_commands.h"
 #include "tools/qmap-tool/tool_drawing.h"
 
@@ -32,20 +33,20 @@ int ConvertCommand(int argc, char** argv)
     ToolArguments arguments;
     if (!ParseToolArguments(argc, argv, 2, kUsage, arguments))
         return 2;
-    const char* in = arguments.files[0];
-    const char* out = arguments.files[1];
+    const std::string in = ProgramPathForHostPath(arguments.files[0]);
+    const std::string out = ProgramPathForHostPath(arguments.files[1]);
     if (IsDxf(in) == IsDxf(out)) {
         std::fprintf(stderr, "qmap-tool convert: one of the two files must be a .dxf file\n");
         return 2;
     }
     if (IsDxf(in)) {
-        std::unique_ptr<FigureTable> table = NewToolDrawing(arguments, in);
-        if (!table || !dxf::ImportDxf(nullptr, in, *table, dxf::ImportTarget::NewDrawing))
+        std::unique_ptr<FigureTable> table = NewToolDrawing(arguments, arguments.files[0]);
+        if (!table || !dxf::ImportDxf(nullptr, in.c_str(), *table, dxf::ImportTarget::NewDrawing))
             return 1;
-        return SaveFigureTable(nullptr, out, *table) ? 0 : 1;
+        return SaveFigureTable(nullptr, out.c_str(), *table) ? 0 : 1;
     }
-    std::unique_ptr<FigureTable> table = LoadToolDrawing(arguments, in);
+    std::unique_ptr<FigureTable> table = LoadToolDrawing(arguments, arguments.files[0]);
     if (!table)
         return 1;
-    return dxf::ExportDxf(nullptr, out, *table) ? 0 : 1;
+    return dxf::ExportDxf(nullptr, out.c_str(), *table) ? 0 : 1;
 }
