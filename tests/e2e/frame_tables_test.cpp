@@ -24,11 +24,12 @@ namespace {
 constexpr WORD kCommandOrder[] = {
     100, 101, 102, 103, 104, 105, 106, 107, 200, 201, 202, 203, 204, 205, 206, 207, 208, 209,
     210, 212, 220, 300, 301, 302, 303, 304, 306, 400, 401, 402, 403, 404, 405, 500, 501, 502,
-    503, 504, 505, 506, 507, 508, 509, 510, 516, 517, 513, 515, 514, 600, 601,
+    503, 504, 505, 506, 507, 508, 509, 510, 516, 517, 513, 515, 514, 600, 601, 110, 111,
 };
 
-// Commands the program has beyond the original 49: Print Preview and Redo.
-constexpr WORD kAddedCommands[] = {106, 220};
+// Commands the program has beyond the original 49: Print Preview, Redo, Import DXF and Export
+// DXF (these two after all others in the command table).
+constexpr WORD kAddedCommands[] = {106, 220, 110, 111};
 
 constexpr UINT kMessageOrder[] = {
     WM_SETFOCUS, WM_KILLFOCUS, WM_INITMENU, WM_SIZE, WM_PAINT, WM_COMMAND, WM_WININICHANGE,
