@@ -80,10 +80,13 @@ bool FindMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, bool rem
 
 // Lets the tasks of the system run: their posted messages are handled before the caller's are
 // looked at. Not re-entered: a task's handler that waits for messages waits for the program's.
+// Set once a window of another task exists; a program without one never looks.
+bool otherTasksExist = false;
+
 void RunOtherTasks()
 {
     static bool running = false;
-    if (running)
+    if (running || !otherTasksExist)
         return;
     running = true;
     MessageQueue& queue = Queue();
@@ -129,8 +132,10 @@ DWORD MessageTime()
 
 void MarkAsOtherTask(HWND window)
 {
-    if (WindowObject* w = FindWindowObject(window))
+    if (WindowObject* w = FindWindowObject(window)) {
         w->otherTask = true;
+        otherTasksExist = true;
+    }
 }
 
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)

@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kSourceField = 108;
 constexpr int kDestinationField = 110;
+constexpr int kFileNameField = 104;
 constexpr int kArchiveNameSize = 85;
 
 std::string WithBackslash(std::string folder)
@@ -219,6 +220,9 @@ void BuildFileList(HWND mainWindow)
     state.BytesDone = 0;
     state.BytesTotal = 0;
     state.FileList.clear();
+    // The gauge and the file name start again for the disk in hand.
+    InvalidateRect(Handles().gauge, nullptr, TRUE);
+    SetDlgItemText(mainWindow, kFileNameField, "");
     for (const FileEntry& entry : ReadFileEntries(section)) {
         if (!IsContainedName(NameOf(entry.text))) {
             RefuseEntry(kEntryRefused, EntryLabel(entry.key, entry.text));
