@@ -25,16 +25,22 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 cp -r "$build/dist" "$work/dist"
 
-# Waits for a window whose name matches, gives it the keyboard and types the keys.
+# Waits for a window whose name matches (other than the window $skip), gives it the keyboard and
+# types the keys.
+skip=none
 keys_to() {
   local name="$1"; shift
-  local window=""
+  local window="" focused=""
+  # A window may be found a moment before it can take the focus: try again until it does.
   for _ in $(seq 150); do
-    window="$(xdotool search --onlyvisible --name "$name" 2>/dev/null | tail -1)" && [ -n "$window" ] && break
+    window="$(xdotool search --onlyvisible --name "$name" 2>/dev/null | grep -vx "$skip" | tail -1)" || true
+    if [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null; then
+      focused=yes
+      break
+    fi
     sleep 0.1
   done
-  [ -n "$window" ] || fail "no window named '$name'"
-  xdotool windowfocus --sync "$window"
+  [ -n "$focused" ] || fail "no window named '$name' took the focus"
   sleep 0.3
   xdotool "$@"
 }
@@ -45,6 +51,8 @@ setup_pid=$!
 pids+=($setup_pid)
 # The start dialog proposes drive A: (this disk) and c:\qmap (in the home folder): accept both.
 keys_to '^Setup$' key Return
+# The main window bears the caption of the message boxes that follow: they are the others.
+skip="$(xdotool search --onlyvisible --name '^Quillmap Setup$' | head -1)"
 # Disk 2 is another folder: type it over the proposed A:\.
 keys_to '^Insert Disk$' key ctrl+a type "$work/dist/disk2"
 xdotool key Return
@@ -72,6 +80,7 @@ grep -qx 'Name=Quillmap' "$entry" || fail "entry without its name"
 exec_line="$(sed -n 's/^Exec=//p' "$entry")"
 folder="$(sed -n 's/^Path=//p' "$entry")"
 [ "$exec_line" = "$installed/qmap" ] || fail "Exec is '$exec_line'"
+skip=none
 (cd "$folder" && exec $exec_line) &
 pids+=($!)
 keys_to 'Quillmap' key F1
