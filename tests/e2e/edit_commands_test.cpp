@@ -334,6 +334,60 @@ TEST_F(ChangeProperty, PropertyListOpensWithNothingCheckedAndCancelOrNoChoiceCha
     EXPECT_DOUBLE_EQ(Line().lineWidth, 0.1);
 }
 
+TEST_F(ChangeProperty, DialogChoicesChangeTheirKindsAndLeaveTheSettings)
+{
+    ChooseProperty(101);
+    user_.ExpectDialog("ChooseColor").Click(kBasicColorFirstId + 8).Click(IDOK);   // red
+    PressKey('H', ControlKey);
+    ChooseProperty(102);
+    user_.ExpectDialog("LineTypeDlg").Click(104).Click(IDOK);
+    PressKey('H', ControlKey);
+    ChooseProperty(107);
+    user_.ExpectDialog("TextJustDlg").Click(102).Click(105).Click(IDOK);
+    PressKey('H', ControlKey);
+    ChooseProperty(108);
+    user_.ExpectDialog("ChooseColor").Click(kBasicColorFirstId + 28).Click(IDOK);   // blue
+    PressKey('H', ControlKey);
+    ChooseProperty(109);
+    user_.ExpectDialog("PointTypeDlg").Click(103).Click(IDOK);
+    PressKey('H', ControlKey);
+    ChooseProperty(104);
+    user_.ExpectDialog("ChooseFont")
+        .Select(kFontFaceListId, "DejaVu Sans")
+        .Type(kFontSizeId, "36")
+        .Select(kFontColorId, "Green")
+        .Click(IDOK);
+    PressKey('H', ControlKey);
+    EXPECT_EQ(user_.Pending(), 0);
+
+    for (const Element* element : {static_cast<Element*>(&Line()), static_cast<Element*>(&Arc()),
+                                    static_cast<Element*>(&Circle())})
+        EXPECT_EQ(element->color, RGB(255, 0, 0));
+    EXPECT_EQ(Line().lineType, 3);
+    EXPECT_EQ(Circle().lineType, 3);
+    EXPECT_EQ(Text().justification, 30);
+    EXPECT_EQ(Text().color, RGB(0, 128, 0));
+    EXPECT_DOUBLE_EQ(Text().height, 0.5);
+    EXPECT_EQ(Text().FontNumber(), 0);
+    EXPECT_EQ(Point().color, RGB(0, 0, 255));
+    EXPECT_EQ(Point().pointType, 3);
+
+    const CurrentSettings fresh;
+    EXPECT_EQ(Settings().LineColor, fresh.LineColor);
+    EXPECT_EQ(Settings().PointColor, fresh.PointColor);
+    EXPECT_EQ(Settings().LineType, fresh.LineType);
+    EXPECT_EQ(Settings().TextColor, fresh.TextColor);
+    EXPECT_DOUBLE_EQ(Settings().TextHeight, fresh.TextHeight);
+    EXPECT_EQ(Settings().TextFont, fresh.TextFont);
+    EXPECT_EQ(Settings().FontCount, 1) << "the record the dialog added stays counted";
+
+    // A cancelled dialog changes nothing.
+    ChooseProperty(101);
+    user_.ExpectDialog("ChooseColor").PressEscape();
+    PressKey('H', ControlKey);
+    EXPECT_EQ(Line().color, RGB(255, 0, 0));
+}
+
 TEST_F(ChangeProperty, WithNothingSelectedSaysSo)
 {
     Choose(Command::ClearSelection);
