@@ -29,6 +29,8 @@ void BoxGrid::Place(std::uint32_t position, const Box& box)
     }
     const auto id = static_cast<std::uint32_t>(entries_.size());
     entries_.push_back(Entry{WithTolerance(box), position});
+    Widen(bounds_, entries_.back().box.minX, entries_.back().box.minY);
+    Widen(bounds_, entries_.back().box.maxX, entries_.back().box.maxY);
     stale_.push_back(0);
     entryOf_[position] = id;
     recent_.push_back(id);

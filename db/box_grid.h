@@ -19,6 +19,8 @@ public:
     // Appends the position of every box that meets the window (some may come twice).
     void Query(const Box& window, std::vector<std::uint32_t>& positions);
     std::size_t Size() const { return entries_.size(); }
+    // A box holding every box ever placed since the last Clear (moved ones at both places).
+    const Box& Bounds() const { return bounds_; }
 
 private:
     struct Entry {
@@ -46,6 +48,7 @@ private:
     std::vector<std::uint8_t> stale_;          // 1 for an entry replaced by a later one
     std::vector<std::uint32_t> entryOf_;       // the live entry of each position, or kNoEntry
     std::size_t staleCount_ = 0;
+    Box bounds_ = EmptyBox();
 
     // The grid as last built: cells of side cellSize_ from (originX_, originY_).
     double originX_ = 0.0;

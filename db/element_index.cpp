@@ -66,6 +66,8 @@ void ElementIndex::Place(FigureTable& table, std::uint32_t position)
     Element& element = *order_[position];
     ElementExtents extents;
     WidenByElement(table, element, Placement{}, extents);
+    if (!(extents.reach <= markReach_))
+        markReach_ = extents.reach;
     if (element.TypeCode() == TypeCode::kInsert) {
         if (entryOf_[position] == kNone) {
             entryOf_[position] = static_cast<std::uint32_t>(inserts_.size());
@@ -154,12 +156,105 @@ void ElementIndex::RefreshInserts(FigureTable& table)
         Place(table, entry.position);
 }
 
-const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const Box& window,
-                                                      Purpose purpose)
+void ElementIndex::Update(FigureTable& table)
 {
     CatchUp(table);
     PlaceChanged(table);
     RefreshInserts(table);
+}
+
+TextReach ElementIndex::ReachOfTexts(FigureTable& table)
+{
+    RefreshTextFonts(CurrentScreenMeasureState(table));
+    return TextReachOnScreen(table, textHeight_, textCharacters_, textFonts_);
+}
+
+namespace {
+
+// The distance a text of this length may reach from its anchor; infinite when unknown.
+double ReachFor(const TextReach& reach, double length)
+{
+    const double r = reach.perCharacter * length + reach.fixed;
+    return std::isfinite(r) ? r : HUGE_VAL;
+}
+
+Box Grown(const Box& box, double r)
+{
+    return r == HUGE_VAL ? Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}
+                         : Box{box.minX - r, box.minY - r, box.maxX + r, box.maxY + r};
+}
+
+bool Inside(const Box& box, const Box& window)
+{
+    return IsEmpty(box) || (box.minX >= window.minX && box.maxX <= window.maxX &&
+                            box.minY >= window.minY && box.maxY <= window.maxY);
+}
+
+} // namespace
+
+const std::vector<Element*>& ElementIndex::Found()
+{
+    found_.insert(found_.end(), always_.begin(), always_.end());
+    std::sort(found_.begin(), found_.end());
+    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    candidates_.clear();
+    for (std::uint32_t position : found_)
+        candidates_.push_back(order_[position]);
+    return candidates_;
+}
+
+bool ElementIndex::AllWithin(FigureTable& table, const Box& window)
+{
+    Update(table);
+    if (!always_.empty() || !Inside(shapes_.Bounds(), window))
+        return false;
+    if (texts_.Size() > 0 &&
+        !Inside(Grown(texts_.Bounds(), ReachFor(ReachOfTexts(table), static_cast<double>(textLength_))),
+                window))
+        return false;
+    for (const InsertEntry& entry : inserts_)
+        if (entry.holdsText || !Inside(WithTolerance(entry.box), window))
+            return false;
+    return true;
+}
+
+double ElementIndex::MarkReach(FigureTable& table)
+{
+    Update(table);
+    return markReach_;
+}
+
+const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box& inner)
+{
+    Update(table);
+    found_.clear();
+    // Four strips around the box: a box reaching outside meets one of them.
+    const auto strips = [&](const Box& b, BoxGrid& grid) {
+        grid.Query(Box{-HUGE_VAL, -HUGE_VAL, b.minX, HUGE_VAL}, found_);
+        grid.Query(Box{b.maxX, -HUGE_VAL, HUGE_VAL, HUGE_VAL}, found_);
+        grid.Query(Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, b.minY}, found_);
+        grid.Query(Box{-HUGE_VAL, b.maxY, HUGE_VAL, HUGE_VAL}, found_);
+    };
+    strips(inner, shapes_);
+    if (texts_.Size() > 0) {
+        // Anchors near enough to the border for the longest text's box to cross it.
+        const double r = ReachFor(ReachOfTexts(table), static_cast<double>(textLength_));
+        const Box shrunk{inner.minX + r, inner.minY + r, inner.maxX - r, inner.maxY - r};
+        if (r == HUGE_VAL || IsEmpty(shrunk))
+            texts_.Query(Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}, found_);
+        else
+            strips(shrunk, texts_);
+    }
+    for (const InsertEntry& entry : inserts_)
+        if (entry.holdsText || !Inside(WithTolerance(entry.box), inner))
+            found_.push_back(entry.position);
+    return Found();
+}
+
+const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const Box& window,
+                                                      Purpose purpose)
+{
+    Update(table);
     found_.clear();
     shapes_.Query(window, found_);
     const bool withTexts = purpose == Purpose::Select;
@@ -172,20 +267,14 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
         RefreshTextFonts(state);
         // The texts whose anchors lie within the reach of the longest text, then each within
         // the reach of its own length.
-        const TextReach reach = TextReachOnScreen(table, textHeight_, textCharacters_, textFonts_);
-        const auto within = [&](double length) {
-            const double r = reach.perCharacter * length + reach.fixed;
-            return std::isfinite(r)
-                ? Box{window.minX - r, window.minY - r, window.maxX + r, window.maxY + r}
-                : Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
-        };
+        const TextReach reach = ReachOfTexts(table);
         const std::size_t first = found_.size();
-        texts_.Query(within(static_cast<double>(textLength_)), found_);
+        texts_.Query(Grown(window, ReachFor(reach, static_cast<double>(textLength_))), found_);
         std::size_t kept = first;
         for (std::size_t i = first; i < found_.size(); ++i) {
             const std::uint32_t position = found_[i];
             const WorldPoint& anchor = order_[position]->origin;
-            const Box near = WithTolerance(within(textLengthOf_[position]));
+            const Box near = WithTolerance(Grown(window, ReachFor(reach, textLengthOf_[position])));
             if (slots_[position] != Slot::Text
                 || BoxesMeet(near, Box{anchor.GetX(), anchor.GetY(), anchor.GetX(), anchor.GetY()}))
                 found_[kept++] = position;
@@ -196,13 +285,7 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
     for (const InsertEntry& entry : inserts_)
         if ((withTexts && entry.holdsText) || BoxesMeet(WithTolerance(entry.box), w))
             found_.push_back(entry.position);
-    found_.insert(found_.end(), always_.begin(), always_.end());
-    std::sort(found_.begin(), found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
-    candidates_.clear();
-    for (std::uint32_t position : found_)
-        candidates_.push_back(order_[position]);
-    return candidates_;
+    return Found();
 }
 
 void ElementIndex::NoteTextFont(std::int16_t number)

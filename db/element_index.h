@@ -36,6 +36,13 @@ struct ScreenMeasureState {
     friend bool operator==(const ScreenMeasureState&, const ScreenMeasureState&) = default;
 };
 
+// How far the box of a text may reach from its anchor, in drawing units, on the screen as the
+// view now maps it: perCharacter times its length plus fixed.
+struct TextReach {
+    double perCharacter = 0.0;
+    double fixed = 0.0;
+};
+
 class ElementIndex {
 public:
     // A snap looks past texts, which offer no snap point; everything else needs them.
@@ -53,6 +60,14 @@ public:
     // from its measurement on the screen, kept while nothing it depends on changes.
     int TextInWindow(FigureTable& table, std::uint32_t position, const WorldPoint& corner1,
                      const WorldPoint& corner2);
+    // Whether every element of "MAIN" lies inside the window, texts with the reach of their
+    // boxes (false whenever the index cannot tell).
+    bool AllWithin(FigureTable& table, const Box& window);
+    // How far beyond their boxes the elements' pens and markers may mark, in drawing units.
+    double MarkReach(FigureTable& table);
+    // The elements of "MAIN" that may reach outside the box (texts by generous boxes), in list
+    // order; the elements of every other box lie inside it.
+    const std::vector<Element*>& Outside(FigureTable& table, const Box& inner);
 
     void NoteChanged(Element& element) { changed_.push_back(&element); }
     // Figures came or went: inserts may place other figures now.
@@ -83,6 +98,9 @@ private:
     void NoteTextFont(std::int16_t number);
     // After the FONT table was replaced (fonts renumbered), the numbers the texts use now.
     void RefreshTextFonts(const ScreenMeasureState& state);
+    void Update(FigureTable& table);
+    TextReach ReachOfTexts(FigureTable& table);
+    const std::vector<Element*>& Found();
     std::uint32_t PositionOf(Element& element);
 
     Figure* main_ = nullptr;
@@ -98,6 +116,7 @@ private:
     std::uint32_t measureGeneration_ = 1;
     std::vector<std::uint32_t> always_;       // boxes beyond measure: always candidates
     bool insertsStale_ = false;
+    double markReach_ = 0.0;                  // the largest ElementExtents::reach so far
     double textHeight_ = 0.0;                 // the largest text height and length so far
     std::size_t textLength_ = 0;
     std::bitset<256> textCharacters_;         // every character of a text so far
@@ -123,13 +142,6 @@ bool MeasureTextOnScreen(FigureTable& table, const TextElement& text, const Plac
 int TextInWindowMeasured(const TextElement& text, const TextMeasure& measure,
                          const WorldPoint& corner1, const WorldPoint& corner2,
                          const Placement& placement);
-
-// How far the box of a text may reach from its anchor, in drawing units, on the screen as the
-// view now maps it: perCharacter times its length plus fixed.
-struct TextReach {
-    double perCharacter = 0.0;
-    double fixed = 0.0;
-};
 
 // The reach of texts of at most this height (inches of paper) made of these characters, in the
 // fonts of these numbers (the system font for a number the FONT table lacks). Measured with the

@@ -153,6 +153,14 @@ public:
     {
         return index_.Candidates(*this, rectangle, ElementIndex::Purpose::Select);
     }
+    // Whether "MAIN" lies wholly inside the rectangle (texts by generous boxes).
+    bool MainWithin(const Box& rectangle) { return index_.AllWithin(*this, rectangle); }
+    // How far pens and markers of "MAIN" may mark beyond the elements' geometry.
+    double MainMarkReach() { return index_.MarkReach(*this); }
+    // The elements of "MAIN" that may reach outside the box, in list order.
+    const std::vector<Element*>& ElementsOutside(const Box& box) { return index_.Outside(*this, box); }
+    // Draws these elements of "MAIN" in their order as drawing "MAIN" would draw them.
+    void DrawMainElements(const std::vector<Element*>& elements, DrawMode mode);
 
     // ---- Edit groups and undo ----
     int PushEditGroup();

@@ -7,6 +7,7 @@
 #include "db/figure_table.h"
 #include "db/insert_element.h"
 #include "db/message_owner.h"
+#include "geom/placement.h"
 #include "platform/dialog.h"
 
 namespace {
@@ -110,6 +111,21 @@ void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawM
         }
         AsElement(node->record)->Draw(*this, placement, mode);
     }
+}
+
+void FigureTable::DrawMainElements(const std::vector<Element*>& elements, DrawMode mode)
+{
+    Figure* main = FindFigure(kMainFigure);
+    if (!main || drawDepth_ != 0)
+        return;
+    ReportPlacementsBeyondBudget(InsertPlacements(*main));
+    insertPlacementsLeft_ = kInsertPlacementBudget;
+    Figure* saved = figures_.current;
+    drawPath_[drawDepth_++] = main;
+    for (Element* element : elements)
+        element->Draw(*this, Placement{}, mode);
+    --drawDepth_;
+    figures_.current = saved;
 }
 
 DWORD FigureTable::ClipboardSize(const char* name) const

@@ -19,6 +19,13 @@ void WidenByPoint(ElementExtents& extents, WorldPoint p)
     Widen(extents.box, p.GetX(), p.GetY());
 }
 
+void WidenReach(ElementExtents& extents, const Placement& placement, double size)
+{
+    const double half = std::fabs(PlacedLength(placement, size)) / 2.0;
+    if (!(half <= extents.reach))
+        extents.reach = std::isnan(half) ? HUGE_VAL : half;
+}
+
 void WidenByCircle(ElementExtents& extents, WorldPoint centre, double radius)
 {
     const double r = std::fabs(radius);
@@ -44,12 +51,14 @@ void WidenByElementOnPath(const FigureTable& table, const Element& element,
         const auto& line = static_cast<const LineElement&>(element);
         WidenByPoint(extents, Placed(placement, line.origin));
         WidenByPoint(extents, Placed(placement, line.endPoint));
+        WidenReach(extents, placement, line.lineWidth);
         break;
     }
     case TypeCode::kArc: {
         const auto& arc = static_cast<const ArcElement&>(element);
         const WorldPoint centre = Placed(placement, arc.origin);
         const double r = PlacedLength(placement, arc.radius);
+        WidenReach(extents, placement, arc.lineWidth);
         if (!(r > 0.0)) {
             // A mirrored or degenerate radius: the whole circle is certain to hold it.
             WidenByCircle(extents, centre, r);
@@ -65,10 +74,12 @@ void WidenByElementOnPath(const FigureTable& table, const Element& element,
         const auto& circle = static_cast<const CircleElement&>(element);
         WidenByCircle(extents, Placed(placement, circle.origin),
                       PlacedLength(placement, circle.radius));
+        WidenReach(extents, placement, circle.lineWidth);
         break;
     }
     case TypeCode::kPoint:
         WidenByPoint(extents, Placed(placement, element.origin));
+        WidenReach(extents, placement, static_cast<const PointElement&>(element).pointSize);
         break;
     case TypeCode::kText:
         WidenByPoint(extents, Placed(placement, element.origin));

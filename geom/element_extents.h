@@ -12,6 +12,7 @@ struct Placement;
 struct ElementExtents {
     Box box = EmptyBox();   // stays empty for an insert of an empty or missing figure
     bool holdsText = false; // a text, or an insert whose figures place one
+    double reach = 0.0;     // how far pens and markers may mark beyond the box (half a width)
 };
 
 // Widens extents by the element as placed; erased elements count too (undo brings them back).

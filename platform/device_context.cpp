@@ -148,6 +148,16 @@ bool BeginRaster(DeviceContext* dc)
         dc->imageHeight = image->height();
         dc->fastPixels = IsFastFormat(image->format());
     }
+    dc->clipLeft = 0;
+    dc->clipTop = 0;
+    dc->clipRight = dc->imageWidth;
+    dc->clipBottom = dc->imageHeight;
+    if (dc->s.clipped) {
+        dc->clipLeft = std::max(dc->clipLeft, dc->s.clip.left);
+        dc->clipTop = std::max(dc->clipTop, dc->s.clip.top);
+        dc->clipRight = std::max(dc->clipLeft, std::min(dc->clipRight, dc->s.clip.right));
+        dc->clipBottom = std::max(dc->clipTop, std::min(dc->clipBottom, dc->s.clip.bottom));
+    }
     if (dc->kind == TargetKind::Window)
         dc->drewOnWindow = true;
     return true;
@@ -191,6 +201,20 @@ QPainter* DevicePainter(DeviceContext* dc)
         // Beginning may have given the image bits of its own.
         dc->image = image;
         dc->bits = reinterpret_cast<std::uint32_t*>(image->bits());
+        dc->painterClipped = false;
+    }
+    const RECT& clip = dc->s.clip;
+    const RECT& given = dc->painterClip;
+    if (dc->s.clipped != dc->painterClipped ||
+        (dc->s.clipped && (clip.left != given.left || clip.top != given.top ||
+                           clip.right != given.right || clip.bottom != given.bottom))) {
+        if (dc->s.clipped)
+            dc->painter.setClipRect(QRect(clip.left, clip.top, std::max(0, clip.right - clip.left),
+                                               std::max(0, clip.bottom - clip.top)));
+        else
+            dc->painter.setClipping(false);
+        dc->painterClipped = dc->s.clipped;
+        dc->painterClip = clip;
     }
     return &dc->painter;
 }

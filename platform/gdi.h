@@ -265,6 +265,16 @@ constexpr DWORD WHITENESS = 0x00FF0062;
 // BLACKNESS, WHITENESS).
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 
+// ---- Clipping ----------------------------------------------------------------------------
+constexpr int ERROR = 0;
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;
+
+// Narrows where the context draws to the rectangle (logical units, right and bottom excluded);
+// SaveDC and RestoreDC keep and bring back the clip. Returns the region's kind. Vector devices
+// are not clipped.
+int IntersectClipRect(HDC dc, int left, int top, int right, int bottom);
+
 // ---- Text ---------------------------------------------------------------------------------
 constexpr UINT TA_NOUPDATECP = 0;
 constexpr UINT TA_UPDATECP = 1;

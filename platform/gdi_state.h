@@ -90,6 +90,10 @@ struct DcState {
     int justifyExtra = 0;
     int justifyBreaks = 0;
     POINT position{0, 0};
+    // IntersectClipRect: drawing stays inside this rectangle of device pixels (right and
+    // bottom excluded) while `clipped` is set.
+    bool clipped = false;
+    RECT clip;
 };
 
 struct PrintOutput;   // print_output.h
@@ -135,8 +139,15 @@ struct DeviceContext {
     int imageWidth = 0;
     int imageHeight = 0;
     bool fastPixels = false;   // a 32-bit image written directly
+    // Where pixels may be written: the image less the clip rectangle, set by BeginRaster.
+    int clipLeft = 0;
+    int clipTop = 0;
+    int clipRight = 0;
+    int clipBottom = 0;
     QPainter painter;
     bool painterOpen = false;
+    bool painterClipped = false;   // the clip rectangle last given to the painter
+    RECT painterClip;
 
     // Vector devices: the painter that draws (owned by the file output or by the caller).
     QPainter* vectorPainter = nullptr;

@@ -46,16 +46,16 @@ bool DashOn(std::span<const int> runs, int period, std::int64_t at)
     return true;
 }
 
-// The step range [first, last] of a walk along one axis that stays inside [0, size).
-bool ClipSteps(std::int64_t start, int direction, std::int64_t size, std::int64_t steps,
-               std::int64_t& first, std::int64_t& last)
+// The step range [first, last] of a walk along one axis that stays inside [low, high).
+bool ClipSteps(std::int64_t start, int direction, std::int64_t low, std::int64_t high,
+               std::int64_t steps, std::int64_t& first, std::int64_t& last)
 {
     if (direction > 0) {
-        first = std::max<std::int64_t>(0, -start);
-        last = std::min<std::int64_t>(steps - 1, size - 1 - start);
+        first = std::max<std::int64_t>(0, low - start);
+        last = std::min<std::int64_t>(steps - 1, high - 1 - start);
     } else {
-        first = std::max<std::int64_t>(0, start - (size - 1));
-        last = std::min<std::int64_t>(steps - 1, start);
+        first = std::max<std::int64_t>(0, start - (high - 1));
+        last = std::min<std::int64_t>(steps - 1, start - low);
     }
     return first <= last;
 }
@@ -81,8 +81,10 @@ void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int6
     const std::int64_t minorStart = xMajor ? y0 : x0;
     const int majorDir = xMajor ? sx : sy;
     const int minorDir = xMajor ? sy : sx;
-    const std::int64_t majorSize = xMajor ? dc->imageWidth : dc->imageHeight;
-    const std::int64_t minorSize = xMajor ? dc->imageHeight : dc->imageWidth;
+    const std::int64_t majorLow = xMajor ? dc->clipLeft : dc->clipTop;
+    const std::int64_t majorHigh = xMajor ? dc->clipRight : dc->clipBottom;
+    const std::int64_t minorLow = xMajor ? dc->clipTop : dc->clipLeft;
+    const std::int64_t minorHigh = xMajor ? dc->clipBottom : dc->clipRight;
 
     const std::span<const int> runs = DashRuns(pen->description.lopnStyle);
     const int period = RunsLength(runs);
@@ -91,7 +93,7 @@ void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int6
 
     std::int64_t first = 0;
     std::int64_t last = 0;
-    if (!ClipSteps(majorStart, majorDir, majorSize, steps, first, last))
+    if (!ClipSteps(majorStart, majorDir, majorLow, majorHigh, steps, first, last))
         return;
 
     const std::uint32_t color = ToArgb(pen->description.lopnColor);
@@ -105,7 +107,7 @@ void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int6
     std::int64_t majorPos = majorStart + majorDir * first;
     const bool fastCopy = dc->fastPixels && rop2 == R2_COPYPEN && period == 0;
     for (std::int64_t i = first; i <= last; ++i) {
-        if (minorPos >= 0 && minorPos < minorSize) {
+        if (minorPos >= minorLow && minorPos < minorHigh) {
             const int px = static_cast<int>(xMajor ? majorPos : minorPos);
             const int py = static_cast<int>(xMajor ? minorPos : majorPos);
             if (fastCopy) {

@@ -59,7 +59,7 @@ std::uint32_t ApplyRop2(int rop2, std::uint32_t pen, std::uint32_t dest)
 
 void PutPixel(DeviceContext* dc, int x, int y, std::uint32_t color, int rop2)
 {
-    if (x < 0 || y < 0 || x >= dc->imageWidth || y >= dc->imageHeight)
+    if (x < dc->clipLeft || y < dc->clipTop || x >= dc->clipRight || y >= dc->clipBottom)
         return;
     if (dc->fastPixels) {
         std::uint32_t& pixel = dc->bits[static_cast<std::ptrdiff_t>(y) * dc->stride + x];
@@ -72,10 +72,10 @@ void PutPixel(DeviceContext* dc, int x, int y, std::uint32_t color, int rop2)
 void FillDeviceRect(DeviceContext* dc, int left, int top, int right, int bottom,
                     std::uint32_t color, int rop2)
 {
-    left = std::max(left, 0);
-    top = std::max(top, 0);
-    right = std::min(right, dc->imageWidth);
-    bottom = std::min(bottom, dc->imageHeight);
+    left = std::max(left, dc->clipLeft);
+    top = std::max(top, dc->clipTop);
+    right = std::min(right, dc->clipRight);
+    bottom = std::min(bottom, dc->clipBottom);
     if (rop2 == R2_NOP || left >= right || top >= bottom)
         return;
     if (!dc->fastPixels) {

@@ -78,7 +78,8 @@ private:
     {
         const std::int64_t x = (centreX2_ + dx) / 2;
         const std::int64_t y = (centreY2_ + dy) / 2;
-        if (x < 0 || y < 0 || x >= dc_->imageWidth || y >= dc_->imageHeight || !sector_.Holds(dx, dy))
+        if (x < dc_->clipLeft || y < dc_->clipTop || x >= dc_->clipRight || y >= dc_->clipBottom ||
+            !sector_.Holds(dx, dy))
             return;
         if (fastCopy_)
             dc_->bits[static_cast<std::ptrdiff_t>(y) * dc_->stride + x] = color_;

@@ -7,6 +7,7 @@
 #include "geom/placement.h"
 #include "platform/gdi.h"
 #include "platform/window.h"
+#include "render/culled_paint.h"
 #include "render/current_device.h"
 #include "render/selected_object.h"
 
@@ -42,7 +43,7 @@ void PaintDrawing(HWND window, FigureTable& table)
                                   Ownership::Stock);
         Rectangle(device, corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     }
-    table.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
+    DrawMainInView(table, RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
     ReleaseDC(window, device);
 }
 
@@ -59,6 +60,10 @@ void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode)
 {
     if (mainWindow == nullptr)
         return;
+    if (mode == DrawMode::Erase) {
+        EraseOnScreen(mainWindow, table, element);
+        return;
+    }
     const HDC device = GetDC(mainWindow);
     if (device == nullptr)
         return;

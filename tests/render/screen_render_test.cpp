@@ -20,6 +20,7 @@
 #include "platform/testing_trace.h"
 #include "platform/window.h"
 #include "render/screen_render.h"
+#include "tests/render/drawing_window.h"
 #include "render/zoom_to_extents.h"
 #include "settings/current_settings.h"
 
@@ -27,23 +28,6 @@ namespace {
 
 constexpr int kWidth = 300;
 constexpr int kHeight = 200;
-
-HWND CreateDrawingWindow()
-{
-    static const WORD atom = [] {
-        WNDCLASS c;
-        c.style = CS_OWNDC;
-        c.lpfnWndProc = DefWindowProc;
-        c.hInstance = ProgramInstance();
-        c.lpszClassName = "RenderSurface";
-        return RegisterClass(&c);
-    }();
-    EXPECT_NE(atom, 0);
-    HWND window = CreateWindow("RenderSurface", "Drawing", WS_OVERLAPPEDWINDOW, 0, 0, kWidth,
-                               kHeight, nullptr, nullptr, ProgramInstance());
-    EXPECT_NE(window, nullptr);
-    return window;
-}
 
 } // namespace
 
@@ -54,7 +38,7 @@ protected:
         ASSERT_EQ(StorageArena::Instance().Initialise(51200, 100), 1);
         ASSERT_EQ(table.AddTable(kFontTable), 1);
         ASSERT_EQ(table.AddFigure(kMainFigure, 0.0, 0.0), 1);
-        window = CreateDrawingWindow();
+        window = CreateDrawingWindow(kWidth, kHeight);
         RECT client;
         GetClientRect(window, &client);
         const HDC dc = GetDC(window);

@@ -6,20 +6,12 @@
 #include "db/text_element.h"
 #include "geom/plane_geometry.h"
 #include "render/plot_scale.h"
+#include "tests/render/drawing_window.h"
 #include "tests/render/render_fixture.h"
 
 namespace {
 
 constexpr COLORREF kGreen = RGB(0, 128, 0);
-
-LOGFONT Arial()
-{
-    LOGFONT font;
-    font.lfWeight = FW_NORMAL;
-    font.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    std::strcpy(font.lfFaceName, "Arial");
-    return font;
-}
 
 } // namespace
 

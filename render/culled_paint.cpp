@@ -1,0 +1,114 @@
+// Drawing "MAIN" on part of the drawing area through the element index.
+#include "render/culled_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "db/element.h"
+#include "db/figure_table.h"
+#include "geom/box.h"
+#include "geom/element_extents.h"
+#include "geom/placement.h"
+#include "geom/view.h"
+#include "platform/gdi.h"
+#include "platform/window.h"
+#include "render/current_device.h"
+#include "render/logical_range.h"
+#include "render/selected_object.h"
+
+namespace {
+
+// Beyond half a pen's width and half a marker, marks may stray this many logical units from
+// an element's geometry: truncation to whole units, the dot of tiny markers, round pen ends.
+constexpr double kSlackLogical = 4.0;
+
+Box WorldBoxOfLogical(double left, double top, double right, double bottom)
+{
+    double x0 = std::min(left, right);
+    double y0 = std::max(top, bottom);   // logical y grows downward
+    double x1 = std::max(left, right);
+    double y1 = std::min(top, bottom);
+    LogicalToWorld(x0, y0);
+    LogicalToWorld(x1, y1);
+    return Box{x0, y0, x1, y1};
+}
+
+Box Grown(const Box& box, double by)
+{
+    return Box{box.minX - by, box.minY - by, box.maxX + by, box.maxY + by};
+}
+
+// How far from their geometry the elements of "MAIN" may mark, in drawing units.
+double MarkMargin(FigureTable& table)
+{
+    return table.MainMarkReach() + LogicalLengthToWorld(kSlackLogical);
+}
+
+} // namespace
+
+void DrawMainInView(FigureTable& table, const RECT& logical)
+{
+    const double margin = MarkMargin(table);
+    const Box view = Grown(WorldBoxOfLogical(logical.left, logical.top, logical.right, logical.bottom),
+                           margin);
+    if (!std::isfinite(margin) || table.MainWithin(view)) {
+        table.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
+        return;
+    }
+    table.DrawMainElements(table.ElementsMeeting(view), DrawMode::Normal);
+    // The elements left out widen the extents as drawing them would; only those that may
+    // reach outside the extents so far can change them.
+    const std::vector<Element*> outside = table.ElementsOutside(GetExtents());
+    const HDC device = CurrentDevice();
+    SetCurrentDevice(device, DeviceUse::Measure);
+    table.DrawMainElements(outside, DrawMode::Normal);
+    SetCurrentDevice(device);
+}
+
+void EraseOnScreen(HWND window, FigureTable& table, Element& element)
+{
+    const HDC device = GetDC(window);
+    if (device == nullptr)
+        return;
+    // What the erase covers: the extents its drawing adds, gathered apart from the others.
+    const Box before = GetExtents();
+    ResetExtents();
+    SetCurrentDevice(device);
+    element.Draw(table, Placement{}, DrawMode::Erase);
+    const Box covered = GetExtents();
+    ResetExtents();
+    for (const Box& box : {before, covered})
+        if (!IsEmpty(box)) {
+            ExtendExtents(box.minX, box.minY);
+            ExtendExtents(box.maxX, box.maxY);
+        }
+    ElementExtents own;
+    WidenByElement(table, element, Placement{}, own);
+    if (IsEmpty(covered) || !std::isfinite(own.reach)) {
+        ReleaseDC(window, device);
+        return;
+    }
+    const Box area = Grown(covered, own.reach + LogicalLengthToWorld(kSlackLogical));
+    double left = area.minX;
+    double bottom = area.minY;
+    double right = area.maxX;
+    double top = area.maxY;
+    WorldToLogical(left, bottom);
+    WorldToLogical(right, top);
+    const Box range = LogicalClipBox();
+    const RECT box{ToLogical(std::clamp(std::floor(left), range.minX, range.maxX)),
+                   ToLogical(std::clamp(std::floor(top), range.minY, range.maxY)),
+                   ToLogical(std::clamp(std::ceil(right) + 1.0, range.minX, range.maxX)),
+                   ToLogical(std::clamp(std::ceil(bottom) + 1.0, range.minY, range.maxY))};
+    if (box.left < box.right && box.top < box.bottom) {
+        std::vector<Element*> crossing = table.ElementsMeeting(Grown(area, MarkMargin(table)));
+        crossing.erase(std::remove(crossing.begin(), crossing.end(), &element), crossing.end());
+        const int saved = SaveDC(device);
+        IntersectClipRect(device, box.left, box.top, box.right, box.bottom);
+        FillRect(device, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        table.DrawMainElements(crossing, DrawMode::Normal);
+        RestoreDC(device, saved);
+    }
+    ReleaseDC(window, device);
+}
