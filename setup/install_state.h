@@ -7,8 +7,10 @@
 
 #include "platform/types.h"
 
-// Texts keep the sizes of the buffers they were read into, terminator included.
-constexpr std::size_t kPathSize = 80;
+// Texts keep the sizes of the buffers they were read into, terminator included. Folders may be
+// host paths, typed in the dialogs, so a folder or path takes as much as a host path usually
+// needs rather than the 80 characters a DOS path did.
+constexpr std::size_t kPathSize = 260;
 
 struct InstallState {
     std::string ScriptPath;          // the script being read

@@ -18,12 +18,11 @@ constexpr int kPromptText = 101;
 constexpr int kDocumentButton = 102;
 constexpr int kSourceField = 108;
 constexpr int kDestinationField = 110;
-constexpr int kCurrentFolderSize = 85;
 
 void InitDialog(HWND dialog)
 {
     InstallState& state = Install();
-    char folder[kCurrentFolderSize] = {};
+    char folder[kPathSize] = {};
     _getcwd(folder, sizeof folder);
     SetDlgItemText(dialog, kSourceField, folder);
     state.ScriptPath = ScriptPathFor(folder);

@@ -283,3 +283,14 @@ TEST_F(SetupRun, EntriesLeavingTheirFoldersAreRefusedByNameAndTheOthersInstalled
     EXPECT_EQ(Read("dest/GOOD"), "g");
     EXPECT_TRUE(std::filesystem::is_empty(Path("outside")));
 }
+
+TEST_F(SetupRun, HostFoldersLongerThanADosPathAreTakenWhole)
+{
+    const std::string source = "disk-" + std::string(90, 's'), destination = "dest-" + std::string(90, 'd');
+    Write(source + "/setup.inf", "[unpacked]\nfile1=A\n");
+    Write(source + "/A", "a");
+    Start(Path(source), Path(destination));
+    ExpectEnd();
+    RunSetup();
+    EXPECT_EQ(Read(destination + "/A"), "a");
+}
