@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "platform/border_widget.h"
 #include "platform/frame_widget.h"
 #include "platform/handle_table.h"
 #include "platform/window.h"
@@ -69,6 +70,11 @@ bool BuildWidgets(WindowObject& window, HWND self, const char* text)
     if (window.windowClass->factory) {
         window.widget = window.windowClass->factory(self, parentWidget, window.style, text);
         window.client = window.widget;
+    } else if (child && (window.style & WS_BORDER)) {
+        auto* frame = new BorderWidget(parentWidget);
+        window.widget = frame;
+        window.client = CreateSurfaceWidget(self, frame);
+        frame->SetClient(window.client);
     } else if (child) {
         window.widget = CreateSurfaceWidget(self, parentWidget);
     } else {

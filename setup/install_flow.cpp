@@ -277,6 +277,8 @@ void ShowDisk(HWND mainWindow)
     // A dialog that cannot be shown ends the installation as Cancel does.
     if (result == IDCANCEL || result == -1)
         Post(CmdCancel);
+    else
+        SetFocus(GetDlgItem(mainWindow, IDCANCEL));   // so that the keyboard reaches Cancel too
 }
 
 void DiskCopied(HWND mainWindow)

@@ -518,3 +518,15 @@ TEST(Windows, BeginPaintErasesWithTheClassBrushAndHandsOutTheOwnContext)
 }
 
 }  // namespace
+
+TEST(Windows, ABorderedPaintedChildHasItsClientAreaInsideAOnePixelFrame)
+{
+    HWND parent = CreateRecorder();
+    HWND child = CreateWindow(kRecorderClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 10, 10, 50, 20, parent, 9,
+                              nullptr);
+    ShowAndSettle(parent);
+    RECT client;
+    GetClientRect(child, &client);
+    EXPECT_EQ(client.right, 48);
+    EXPECT_EQ(client.bottom, 18);
+}

@@ -227,14 +227,19 @@ TEST_F(SetupRun, ClosingTheWindowMidCopyCancelsAndLeavesNoCutFile)
     Start(Path("disk1"), Path("dest"));
     user.ExpectMessageBox("File " + Path("dest") + "\\BIG exists - Overwrite it?", caption, MB_YESNO, IDYES);
     ExpectIncomplete();
-    // The user closes the window once a part of the file has been copied.
+    // The user closes the window once a part of the file has been copied. Cancel has the
+    // keyboard meanwhile, so that Space would do as much.
+    static bool cancelFocused;
+    cancelFocused = false;
     SetTimer(nullptr, 0, 1, [](HWND, UINT, UINT timer, DWORD) {
         if (Install().BytesDone > 0 && Install().BytesDone < Install().BytesTotal) {
+            cancelFocused = GetFocus() == GetDlgItem(Handles().mainWindow, IDCANCEL);
             PostMessage(Handles().mainWindow, WM_CLOSE, 0, 0);
             KillTimer(nullptr, timer);
         }
     });
     RunSetup();
+    EXPECT_TRUE(cancelFocused);
     EXPECT_EQ(Read("dest/BIG"), "previous");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Path("dest")), {}), 1);
 }
