@@ -10,6 +10,7 @@ build="$root/build-fuzz"
 declare -A seeds=(
   [drawing_reader_fuzz]="$root/fuzz/corpus/drawing $root/tests/file/data"
   [profile_reader_fuzz]="$root/fuzz/corpus/profile"
+  [dxf_import_fuzz]="$root/fuzz/corpus/dxf"
   [clipboard_reader_fuzz]="$root/fuzz/corpus/clipboard"
 )
 jobs="$(nproc)"

@@ -11,7 +11,7 @@ packages=(
   xvfb xauth xdotool x11-utils imagemagick poppler-utils
   clang libclang-rt-14-dev
   libdxflib-dev python3-ezdxf
-  shared-mime-info desktop-file-utils xdg-utils
+  shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl file dpkg-dev
 )
 
 missing=()
