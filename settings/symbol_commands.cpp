@@ -14,6 +14,7 @@
 #include "file/drawing_file.h"
 #include "geom/plane_geometry.h"
 #include "platform/dialog.h"
+#include "platform/kernel.h"
 #include "platform/window.h"
 #include "res/symbol_libraries.h"
 #include "settings/current_settings.h"
@@ -77,7 +78,7 @@ bool ChooseUserSymbol(HWND owner, char* name, std::string& path)
     const std::vector<UserSymbol> symbols = FindUserSymbols();
     if (symbols.empty()) {
         const std::string text = "The user library is empty. Save a drawing as a symbol (.SYM) in " +
-                                 UserSymbolFolder() + " to add it.";
+                                 ProgramPathForHostPath(UserSymbolFolder().c_str()) + " to add it.";
         ShowProgramMessage(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
         return false;
     }

@@ -31,13 +31,21 @@ struct CachedIcon {
 // Icons by file, so that a dialog opened again reads nothing new.
 std::map<std::string, CachedIcon> iconCache;
 
-bool IsSymbolFile(const fs::path& file)
+bool HasSymbolExtension(const fs::path& file)
 {
     std::string extension = file.extension().string();
     std::transform(extension.begin(), extension.end(), extension.begin(),
                    [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    const std::string stem = file.stem().string();
-    return extension == ".SYM" && !stem.empty() && stem.size() <= 8;
+    return extension == ".SYM";
+}
+
+// The figure name of a symbol file: its name as the program spells it (a Latin-1 letter is one
+// byte, as in every text the program shows), without ".SYM"; empty when no figure can bear it.
+std::string FigureNameOf(const std::string& programPath)
+{
+    const std::size_t start = programPath.find_last_of('/') + 1;
+    const std::size_t length = programPath.size() - start - 4;
+    return length >= 1 && length <= 8 ? programPath.substr(start, length) : std::string();
 }
 
 // Reads the drawing into a table of its own and draws its icon; empty when it cannot be read.
@@ -73,7 +81,7 @@ std::vector<UserSymbol> FindUserSymbols()
     std::vector<fs::path> files;
     std::error_code error;
     for (const fs::directory_entry& entry : fs::directory_iterator(UserSymbolFolder(), error))
-        if (entry.is_regular_file(error) && IsSymbolFile(entry.path()))
+        if (entry.is_regular_file(error) && HasSymbolExtension(entry.path()))
             files.push_back(entry.path());
     // By name as a person reads it: without regard to case.
     const auto folded = [](const fs::path& file) {
@@ -89,13 +97,17 @@ std::vector<UserSymbol> FindUserSymbols()
         if (symbols.size() == kMostUserSymbols)
             break;
         const std::string host = file.string();
+        const std::string path = ProgramPathForHostPath(host.c_str());
+        std::string stem = FigureNameOf(path);
+        if (stem.empty())
+            continue;
         const fs::file_time_type written = fs::last_write_time(file, error);
         CachedIcon& cached = iconCache[host];
         if (cached.icon.empty() || cached.written != written)
-            cached = {written, ReadIcon(ProgramPathForHostPath(host.c_str()))};
+            cached = {written, ReadIcon(path)};
         if (cached.icon.empty())
             continue;   // not a readable drawing
-        symbols.push_back({file.stem().string(), ProgramPathForHostPath(host.c_str()), cached.icon});
+        symbols.push_back({std::move(stem), path, cached.icon});
     }
     return symbols;
 }

@@ -218,6 +218,31 @@ TEST_F(UserSymbols, TheFoldersDrawingsFormAnEighthLibraryWithTheirPictures)
     EXPECT_STREQ(LastInsert()->figureName, "mydoor");
 }
 
+TEST_F(UserSymbols, NamesWithAccentsShowAndInsertAsTheProgramSpellsThem)
+{
+    // Host names are UTF-8; the program's texts and figure names hold a Latin-1 letter in one
+    // byte, so eight accented letters still make a figure name.
+    std::filesystem::copy_file(folder_ + "/DOOR24.SYM", symbols_ + "/\xC3\xA9t\xC3\xA9.sym");
+    std::filesystem::copy_file(folder_ + "/TRIANGLE.SYM",
+                               symbols_ + "/Z\xC3\xA8" "bre123.SYM");
+    std::string first;
+    std::string second;
+    user_.ExpectDialog("SYMBOL").Click(kUserLibraryButton).Click(IDOK);
+    user_.ExpectDialog(kUserLibraryName)
+        .ReadText(101, &first)
+        .ReadText(102, &second)
+        .Click(101)
+        .Click(IDOK);
+    Choose(Command::SymbolLibraries);
+    EXPECT_EQ(first, "Z\xE8" "bre123");
+    EXPECT_EQ(second, "\xE9t\xE9");
+    ASSERT_TRUE(CurrentDrawing()->HasFigure("Z\xE8" "bre123"));
+    ExpectTypedPoint("1", "1");
+    ExpectPlacement("0", "1");
+    RightClick();
+    EXPECT_STREQ(LastInsert()->figureName, "Z\xE8" "bre123");
+}
+
 TEST_F(UserSymbols, AnEmptyFolderSaysWhereSymbolsGo)
 {
     user_.ExpectDialog("SYMBOL").Click(kUserLibraryButton).Click(IDOK);
