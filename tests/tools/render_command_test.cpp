@@ -168,6 +168,40 @@ TEST_F(RenderCommandTest, PdfIsOneVectorPageOfThePageSize)
     EXPECT_EQ(Pixel(page, 85, 220 - 40), "255,255,255");
 }
 
+TEST_F(RenderCommandTest, PrintWritesWhatTheProgramPrintsAtThePlotScale)
+{
+    const std::string pdf = folder + "/printed.pdf";
+    const ToolResult run = Tool("print " + drawing + " " + pdf + " --scale 100 --page Letter");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const ToolResult info = Shell("pdfinfo '" + pdf + "'", folder);
+    EXPECT_NE(info.out.find("612 x 792 pts"), std::string::npos) << info.out;
+    // At 100 dots per inch (850 x 1100): the printable area starts a quarter inch in, and an
+    // inch holds 100 units, so the line from x 10 to 90 at y 50 runs from dot 35 to 115, half
+    // an inch above the printable area's bottom.
+    const ToolResult raster = Shell("pdftoppm -r 100 -aa no -aaVector no -png -singlefile '" + pdf + "' '" +
+                                        folder + "/printed'", folder);
+    ASSERT_EQ(raster.status, 0) << raster.err;
+    const std::string page = folder + "/printed.png";
+    const int row = 1100 - 25 - 50;
+    EXPECT_EQ(Pixel(page, 37, row), "0,0,0");
+    EXPECT_EQ(Pixel(page, 113, row), "0,0,0");
+    EXPECT_EQ(Pixel(page, 31, row), "255,255,255");
+    EXPECT_EQ(Pixel(page, 119, row), "255,255,255");
+    EXPECT_EQ(Pixel(page, 75, row - 6), "255,255,255");
+
+    const std::string usage = "usage: qmap-tool print [--arena SIZE COUNT] FILE OUT.pdf [--scale S | --fit] "
+                              "[--page A4|A3|A5|Letter|Legal] [--landscape]\n";
+    const ToolResult zero = Tool("print " + drawing + " " + pdf + " --scale 0");
+    EXPECT_EQ(zero.status, 2);
+    EXPECT_EQ(zero.err, "qmap-tool: --scale takes drawing units per inch above 0, not \"0\"\n" + usage);
+    const ToolResult both = Tool("print " + drawing + " " + pdf + " --fit --scale 2");
+    EXPECT_EQ(both.status, 2);
+    EXPECT_EQ(both.err, "qmap-tool: --fit and --scale exclude each other\n" + usage);
+    const ToolResult fitted = Tool("print " + drawing + " " + folder + "/fitted.pdf --fit --landscape --page A5");
+    EXPECT_EQ(fitted.status, 0) << fitted.err;
+    EXPECT_NE(Shell("pdfinfo '" + folder + "/fitted.pdf'", folder).out.find("595 x 420 pts"), std::string::npos);
+}
+
 TEST_F(RenderCommandTest, SvgHoldsTheDrawing)
 {
     const std::string svg = folder + "/plan.svg";

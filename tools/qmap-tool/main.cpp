@@ -21,6 +21,9 @@ constexpr ToolCommand kCommands[] = {
     {"render", "[--arena SIZE COUNT] FILE OUT [--size WxH] [--extents] [--page A4|A3|Letter|...]\n"
                "                                  draw the drawing into a PNG, PDF or SVG file",
      RenderCommand},
+    {"print", "[--arena SIZE COUNT] FILE OUT.pdf [--scale S | --fit] [--page A4|A3|A5|Letter|Legal] [--landscape]\n"
+              "                                  print the drawing as the program prints it, into a PDF",
+     PrintCommand},
 };
 
 int Usage()

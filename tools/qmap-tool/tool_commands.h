@@ -5,3 +5,4 @@ int DumpCommand(int argc, char** argv);
 int ResaveCommand(int argc, char** argv);
 int ConvertCommand(int argc, char** argv);
 int RenderCommand(int argc, char** argv);
+int PrintCommand(int argc, char** argv);
