@@ -62,6 +62,7 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
         SetMessageOwner(nullptr);
         return nullptr;
     }
+    SetDrawingArena(arena);
 
     ReadIntlSettings();
     CreatePanes(window, instance);

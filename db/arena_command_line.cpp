@@ -1,6 +1,9 @@
 // Reading the arena parameters the way "%u %u" scans them, without wrapping large numbers.
 #include "db/arena_command_line.h"
 
+#include "db/storage_arena.h"
+
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <limits>
@@ -44,6 +47,22 @@ ArenaParameters ParseArenaCommandLine(const char* text)
     if (ScanUnsigned(text, size) && ScanUnsigned(text, count)) {
         result.blockSize = size;
         result.blockCount = count;
+        result.given = true;
     }
+    return result;
+}
+
+ArenaParameters ArenaForFileSize(unsigned long long fileBytes)
+{
+    // Memory per file byte is at most eight: a 9-byte figure header of a version 1.00 file
+    // becomes a whole figure (72 bytes); elements and font records (two records and nodes each,
+    // the table's and its consolidated copy) take less.
+    constexpr unsigned long long kArenaBytesPerFileByte = 8;
+    constexpr unsigned kSpareBlocks = 4;
+    ArenaParameters result;
+    result.blockSize = StorageArena::kMaxBlockSize;
+    const unsigned long long blocks =
+        std::min<unsigned long long>(fileBytes, 1ull << 40) * kArenaBytesPerFileByte / result.blockSize + kSpareBlocks;
+    result.blockCount = static_cast<unsigned>(std::min<unsigned long long>(blocks, StorageArena::kMaxBlockCount));
     return result;
 }

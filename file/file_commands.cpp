@@ -12,6 +12,7 @@
 #include "file/drawing_file.h"
 #include "geom/view.h"
 #include "platform/dialog.h"
+#include "platform/kernel.h"
 #include "platform/window.h"
 #include "settings/current_settings.h"
 
@@ -31,12 +32,39 @@ void CopyPath(char (&to)[kDrawingPathSize], const char* from)
 
 bool IsUntitled() { return std::strcmp(drawingName, kUntitledName) == 0; }
 
+// The arena of a new drawing, and whether reading a file sizes it for the file.
+ArenaParameters drawingArena;
+bool arenaSizedForFiles = false;
+
+// Large enough for reading the file and for drawing on after it, never smaller than a new
+// drawing's.
+ArenaParameters ArenaForReading(const char* path)
+{
+    if (!arenaSizedForFiles)
+        return drawingArena;
+    LONG size = 0;
+    const HFILE file = _lopen(path, OF_READ);
+    if (file != HFILE_ERROR) {
+        size = std::max<LONG>(_llseek(file, 0, 2), 0);
+        _lclose(file);
+    }
+    ArenaParameters sized = ArenaForFileSize(static_cast<unsigned long long>(size));
+    const unsigned long long least =
+        static_cast<unsigned long long>(drawingArena.blockSize) * drawingArena.blockCount;
+    if (static_cast<unsigned long long>(sized.blockSize) * sized.blockCount <= least)
+        return drawingArena;
+    // Room to go on drawing: as much again as a new drawing has.
+    sized.blockCount = static_cast<unsigned>(std::min<unsigned long long>(
+        sized.blockCount + least / sized.blockSize + 1, StorageArena::kMaxBlockCount));
+    return sized;
+}
+
 // Records are never freed one by one: a new drawing starts from an empty arena of the sizes the
-// command line gave.
-bool RecreateArena()
+// command line gave, a drawing read from a file from one sized for it.
+bool RecreateArena(const ArenaParameters& parameters)
 {
     StorageArena& arena = StorageArena::Instance();
-    if (arena.Initialise(arena.BlockSize(), arena.BlockCount()) != 0)
+    if (arena.Initialise(parameters.blockSize, parameters.blockCount) != 0)
         return true;
     // The arena has reported it. The old drawing is gone with it, so closing has nothing to save
     // (saving the broken database could only overwrite the user's file with an empty one).
@@ -115,7 +143,7 @@ bool AskSaveCurrent(HWND window)
 
 int ResetToUntitled(HWND window)
 {
-    if (!RecreateArena())
+    if (!RecreateArena(drawingArena))
         return 0;
     FigureTable& table = *CurrentDrawing();
     CopyPath(drawingName, kUntitledName);
@@ -127,6 +155,12 @@ int ResetToUntitled(HWND window)
     drawingModified = false;
     ClearViewHistory();
     return 1;
+}
+
+void SetDrawingArena(const ArenaParameters& parameters)
+{
+    drawingArena = parameters;
+    arenaSizedForFiles = !parameters.given;
 }
 
 LRESULT NewDrawing(HWND window, UINT, WPARAM, LPARAM)
@@ -143,7 +177,7 @@ int LoadDrawingFile(HWND window, ViewAfterLoad view)
 {
     ShowBusyCursor();
     DiscardDrawing();
-    if (!RecreateArena()) {
+    if (!RecreateArena(ArenaForReading(chosenPath))) {
         RestoreCursor();
         return 0;
     }

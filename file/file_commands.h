@@ -1,6 +1,7 @@
 // The File menu's New, Open, Save and Save As, with the drawing's name and modified flag.
 #pragma once
 
+#include "db/arena_command_line.h"
 #include "platform/types.h"
 
 // Menu command handlers; each answers 0.
@@ -12,6 +13,10 @@ LRESULT SaveDrawingAs(HWND window, UINT message, WPARAM command, LPARAM lParam);
 // The question before a modified drawing is discarded: true to go on. Cancel, a box that cannot
 // be shown, and Yes followed by a save that did not succeed all answer false.
 bool AskSaveCurrent(HWND window);
+
+// The arena of a new drawing, as the command line gave it (or the defaults). Unless the command
+// line named it, reading a drawing file sizes the arena for that file.
+void SetDrawingArena(const ArenaParameters& parameters);
 
 enum class ViewAfterLoad { Keep, UseStoredWindow };
 // Replaces the drawing with the file at ChosenPath(); on failure the drawing is an empty

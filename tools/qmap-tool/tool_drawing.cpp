@@ -18,19 +18,13 @@
 
 namespace {
 
-// Memory per file byte is at most eight: a 9-byte figure header of a version 1.00 file becomes
-// a whole figure (72 bytes); elements and font records (two records and nodes each, the table's
-// and its consolidated copy) take less. Blocks are only obtained as they fill.
-constexpr unsigned long long kArenaBytesPerFileByte = 8;
-constexpr unsigned kSpareBlocks = 4;
-
 void SizeArenaFor(const char* path, unsigned& blockSize, unsigned& blockCount)
 {
     struct stat info {};
-    const unsigned long long size = stat(path, &info) == 0 ? static_cast<unsigned long long>(info.st_size) : 0;
-    blockSize = StorageArena::kMaxBlockSize;
-    const unsigned long long blocks = size * kArenaBytesPerFileByte / blockSize + kSpareBlocks;
-    blockCount = static_cast<unsigned>(std::min<unsigned long long>(blocks, StorageArena::kMaxBlockCount));
+    const ArenaParameters sized =
+        ArenaForFileSize(stat(path, &info) == 0 ? static_cast<unsigned long long>(info.st_size) : 0);
+    blockSize = sized.blockSize;
+    blockCount = sized.blockCount;
 }
 
 // The arena's values are decimal numbers, as the program's command line takes them.

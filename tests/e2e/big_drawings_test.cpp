@@ -1,0 +1,91 @@
+// Big drawings in the whole program: a drawing of a million elements opens without arena
+// numbers on the command line, and undoing a line leaves the lines it crossed whole.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+#include "db/element.h"
+#include "frame_session.h"
+#include "platform/window.h"
+#include "res/qmap_commands.h"
+
+namespace {
+
+// A drawing file of `count` short lines in "MAIN" and an empty "FONT" table.
+void WriteLinesDrawing(const std::string& path, int count)
+{
+    std::string bytes;
+    const auto raw = [&](const void* value, std::size_t size) {
+        bytes.append(static_cast<const char*>(value), size);   // little-endian, as the file is
+    };
+    const auto int16 = [&](std::int16_t v) { raw(&v, 2); };
+    const auto real = [&](double v) { raw(&v, 8); };
+    const auto name = [&](const char* text) {
+        char field[9] = {};
+        std::strncpy(field, text, sizeof field - 1);
+        raw(field, sizeof field);
+    };
+    bytes += "Quillmap    1.10c             ";
+    for (double v : {1.0, 0.0, 0.0, 1000.0, 1000.0, 0.0, 0.0, 0.0, 0.0})
+        real(v);
+    int16(4);
+    name("MAIN");
+    real(0);
+    real(0);
+    bytes.reserve(bytes.size() + static_cast<std::size_t>(count) * 50 + 64);
+    for (int i = 0; i < count; ++i) {
+        const double x = static_cast<double>((std::int64_t{i} * 7919) % 1000);
+        const double y = static_cast<double>((std::int64_t{i} * 104729) % 1000);
+        const std::uint32_t color = static_cast<std::uint32_t>(i) & 0xFFFFFF;
+        int16(1);
+        int16(0);
+        raw(&color, 4);
+        real(x);
+        real(y);
+        int16(0);
+        real(0.0);
+        real(x + 3.0);
+        real(y + 2.0);
+    }
+    int16(5);
+    name("FONT");
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+} // namespace
+
+class BigDrawings : public FrameSession {};
+
+TEST_F(BigDrawings, AMillionElementDrawingOpensWithoutArenaArguments)
+{
+    const std::string path = TempPath("million.qm1");
+    WriteLinesDrawing(path, 1000000);
+    user_.ExpectOpenFile(path);
+    Choose(Command::Open);
+    EXPECT_EQ(MainElements().size(), 1000000u);
+    // Something of it shows.
+    const std::vector<COLORREF> pixels = Pixels();
+    EXPECT_NE(std::count(pixels.begin(), pixels.end(), RGB(255, 255, 255)),
+              static_cast<std::ptrdiff_t>(pixels.size()));
+}
+
+TEST_F(BigDrawings, UndoOfALineLeavesTheThreeItCrossedWhole)
+{
+    const POINT tops[] = {{150, 60}, {200, 60}, {250, 60}};
+    for (const POINT& top : tops) {
+        Choose(Command::Line);
+        Click(top);
+        MoveTo(POINT{top.x, 240});
+        Click(POINT{top.x, 240});
+    }
+    Choose(Command::Line);   // ends the last chain
+    const std::vector<COLORREF> threeLines = Pixels();
+    Click(POINT{100, 150});
+    MoveTo(POINT{300, 150});
+    Click(POINT{300, 150});
+    ASSERT_GT(ChangedPixels(threeLines), 100);
+    Choose(Command::Undo);
+    EXPECT_EQ(ChangedPixels(threeLines), 0);
+}
