@@ -5,12 +5,31 @@
 #include <cfloat>
 #include <cmath>
 
+namespace {
+
+float Down(double value)
+{
+    const auto f = static_cast<float>(value);
+    return static_cast<double>(f) > value ? std::nextafter(f, -HUGE_VALF) : f;
+}
+
+float Up(double value)
+{
+    const auto f = static_cast<float>(value);
+    return static_cast<double>(f) < value ? std::nextafter(f, HUGE_VALF) : f;
+}
+
+} // namespace
+
 Box WithTolerance(const Box& box)
 {
-    const double magnitude = std::max({std::fabs(box.minX), std::fabs(box.maxX),
-                                       std::fabs(box.minY), std::fabs(box.maxY)});
+    // From the finite parts only: an unbounded side (a strip to infinity) stays where it is and
+    // does not make the margin of the others infinite.
+    const auto finite = [](double v) { return std::isfinite(v) ? std::fabs(v) : 0.0; };
+    const double magnitude =
+        std::max({finite(box.minX), finite(box.maxX), finite(box.minY), finite(box.maxY)});
     const double margin =
-        1e-9 * (magnitude + (box.maxX - box.minX) + (box.maxY - box.minY)) + DBL_MIN;
+        1e-9 * (magnitude + finite(box.maxX - box.minX) + finite(box.maxY - box.minY)) + DBL_MIN;
     return Box{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
 }
 
@@ -28,9 +47,10 @@ void BoxGrid::Place(std::uint32_t position, const Box& box)
         ++staleCount_;
     }
     const auto id = static_cast<std::uint32_t>(entries_.size());
-    entries_.push_back(Entry{WithTolerance(box), position});
-    Widen(bounds_, entries_.back().box.minX, entries_.back().box.minY);
-    Widen(bounds_, entries_.back().box.maxX, entries_.back().box.maxY);
+    const Box b = WithTolerance(box);
+    entries_.push_back(Entry{Down(b.minX), Down(b.minY), Up(b.maxX), Up(b.maxY), position});
+    Widen(bounds_, entries_.back().minX, entries_.back().minY);
+    Widen(bounds_, entries_.back().maxX, entries_.back().maxY);
     stale_.push_back(0);
     entryOf_[position] = id;
     recent_.push_back(id);
@@ -45,18 +65,6 @@ std::size_t CellIndex(double value, double origin, double perCell, std::size_t c
     if (!(c > 0.0))
         return 0;
     return c >= static_cast<double>(count - 1) ? count - 1 : static_cast<std::size_t>(c);
-}
-
-float Down(double value)
-{
-    const auto f = static_cast<float>(value);
-    return static_cast<double>(f) > value ? std::nextafter(f, -HUGE_VALF) : f;
-}
-
-float Up(double value)
-{
-    const auto f = static_cast<float>(value);
-    return static_cast<double>(f) < value ? std::nextafter(f, HUGE_VALF) : f;
 }
 
 } // namespace
@@ -93,8 +101,8 @@ void BoxGrid::Rebuild()
 
     Box all = EmptyBox();
     for (const Entry& e : entries_) {
-        Widen(all, e.box.minX, e.box.minY);
-        Widen(all, e.box.maxX, e.box.maxY);
+        Widen(all, e.minX, e.minY);
+        Widen(all, e.maxX, e.maxY);
     }
     const std::size_t count = entries_.size();
     if (count == 0 || IsEmpty(all)) {
@@ -109,8 +117,8 @@ void BoxGrid::Rebuild()
     std::vector<double> sizes;
     const std::size_t step = std::max<std::size_t>(1, count / 4096);
     for (std::size_t id = 0; id < count; id += step)
-        sizes.push_back(std::max(entries_[id].box.maxX - entries_[id].box.minX,
-                                 entries_[id].box.maxY - entries_[id].box.minY));
+        sizes.push_back(std::max(static_cast<double>(entries_[id].maxX) - entries_[id].minX,
+                                 static_cast<double>(entries_[id].maxY) - entries_[id].minY));
     std::nth_element(sizes.begin(), sizes.begin() + sizes.size() * 3 / 4, sizes.end());
     double side = std::max(sizes[sizes.size() * 3 / 4], std::sqrt(width * height / count));
     if (!(side > 0.0))
@@ -131,7 +139,7 @@ void BoxGrid::Rebuild()
     std::vector<std::uint32_t> cellOf(count, kNoEntry);
     widest_ = tallest_ = 0.0;
     for (std::size_t id = 0; id < count; ++id) {
-        const Box& b = entries_[id].box;
+        const Box b = entries_[id].Bounds();
         const double w = b.maxX - b.minX;
         const double h = b.maxY - b.minY;
         if (w > kMaxSpan * side || h > kMaxSpan * side) {
@@ -150,10 +158,7 @@ void BoxGrid::Rebuild()
     for (std::size_t id = 0; id < count; ++id) {
         if (cellOf[id] == kNoEntry)
             continue;
-        const Entry& e = entries_[id];
-        cellItems_[fill[cellOf[id]]++] = CellItem{Down(e.box.minX), Down(e.box.minY), Up(e.box.maxX),
-                                                  Up(e.box.maxY), e.position,
-                                                  static_cast<std::uint32_t>(id)};
+        cellItems_[fill[cellOf[id]]++] = CellItem{entries_[id], static_cast<std::uint32_t>(id)};
     }
 }
 
@@ -161,7 +166,7 @@ void BoxGrid::QueryList(const std::vector<std::uint32_t>& ids, const Box& window
                         std::vector<std::uint32_t>& positions) const
 {
     for (std::uint32_t id : ids)
-        if (!stale_[id] && BoxesMeet(entries_[id].box, window))
+        if (!stale_[id] && BoxesMeet(entries_[id].Bounds(), window))
             positions.push_back(entries_[id].position);
 }
 
@@ -184,9 +189,10 @@ void BoxGrid::Query(const Box& window, std::vector<std::uint32_t>& positions)
             const std::size_t last = cellStart_[y * columns_ + x1 + 1];
             for (std::size_t i = first; i < last; ++i) {
                 const CellItem& item = cellItems_[i];
-                if (item.minX <= w.maxX && w.minX <= item.maxX && item.minY <= w.maxY
-                    && w.minY <= item.maxY && (staleCount_ == 0 || !stale_[item.id]))
-                    positions.push_back(item.position);
+                const Entry& e = item.entry;
+                if (e.minX <= w.maxX && w.minX <= e.maxX && e.minY <= w.maxY && w.minY <= e.maxY
+                    && (staleCount_ == 0 || !stale_[item.id]))
+                    positions.push_back(e.position);
             }
         }
     }

@@ -23,15 +23,15 @@ public:
     const Box& Bounds() const { return bounds_; }
 
 private:
+    // Boxes are kept in floats rounded outwards, which only ever adds candidates.
     struct Entry {
-        Box box;
-        std::uint32_t position;
-    };
-    // A cell's copy of an entry, so that a query reads its cells front to back; the box in
-    // floats rounded outwards, which only ever adds candidates.
-    struct CellItem {
         float minX, minY, maxX, maxY;
         std::uint32_t position;
+        Box Bounds() const { return Box{minX, minY, maxX, maxY}; }
+    };
+    // A cell's copy of an entry, so that a query reads its cells front to back.
+    struct CellItem {
+        Entry entry;
         std::uint32_t id;
     };
     static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;

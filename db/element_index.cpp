@@ -16,9 +16,9 @@ namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
 
-// Coordinates beyond this cannot be put in cells (their differences overflow); such elements
+// Coordinates beyond this are not put in cells (the grid keeps boxes in floats); such elements
 // are looked at by every query, as an index-less search would.
-constexpr double kMeasurable = 1e150;
+constexpr double kMeasurable = 1e30;
 
 bool Measurable(const Box& box)
 {

@@ -70,9 +70,12 @@ protected:
             case 7:
                 table->AddInsert(0, 0, x, y, i % 2 ? "SYM" : "LABEL", Uniform(0, 7), Uniform(-0.5, 2));
                 break;
-            default:
-                table->AddLine(0, 0, x * 1e7, y, 0, 0, -x * 1e7, y + 1);   // far beyond the rest
+            default: {
+                // Far beyond the rest, and beyond what the grid keeps in cells.
+                const double far = i % 18 == 8 ? 1e7 : 1e32;
+                table->AddLine(0, 0, x * far, y, 0, 0, -x * far, y + 1);
                 break;
+            }
             }
             if (i % 13 == 0)
                 Last<Element>()->SetErased();
