@@ -152,6 +152,9 @@ TEST_F(Registration, TheSystemsProgramManagerWritesTheGroupAndItsItems)
 {
     Write("home/QMAP/QMAP.EXE", "program");
     EXPECT_TRUE(Register("[progman]\ngroup=Quillmap\nexec1=QMAP.EXE 64000 200\ndescription1=Quillmap\n"));
+    HWND programManager = FindWindow("PROGMAN", nullptr);
+    ASSERT_TRUE(programManager);
+    EXPECT_TRUE(IsWindowEnabled(programManager));   // disabled only while the items were added
     const std::string data = root + "/home/data", config = root + "/home/config";
     EXPECT_EQ(ReadHostFileAt(data + "/desktop-directories/progman-quillmap.directory"),
               "[Desktop Entry]\nVersion=1.0\nType=Directory\nName=Quillmap\n");
