@@ -49,7 +49,9 @@ BOOL SCALEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
         if (FormatReal(session.value, text, sizeof text))
             SetDlgItemText(dialog, kScaleField, text);
         CheckDlgButton(dialog, kFitBox, session.mode == PlotScaleMode::Setting ? BST_INDETERMINATE : BST_UNCHECKED);
+        // The focus on the whole scale, so that typing replaces it.
         SetFocus(GetDlgItem(dialog, kScaleField));
+        SendDlgItemMessage(dialog, kScaleField, EM_SETSEL, 0, MAKELONG(0, 0xFFFF));
         return FALSE;
     }
     case WM_COMMAND:

@@ -15,6 +15,14 @@ namespace {
 volatile bool printAborted = false;
 HWND cancelBox = nullptr;
 
+// Any message but WM_PAINT: a repaint now would draw the screen through the page's view and
+// take the current device from the page being drawn. The windows repaint after the job.
+bool NextMessage(MSG& msg)
+{
+    return PeekMessage(&msg, nullptr, 0, WM_PAINT - 1, PM_REMOVE)
+        || PeekMessage(&msg, nullptr, WM_PAINT + 1, 0xFFFF, PM_REMOVE);
+}
+
 }  // namespace
 
 BOOL PRINTDLGPROC(HWND box, UINT message, WPARAM, LPARAM)
@@ -38,7 +46,7 @@ BOOL PRINTDLGPROC(HWND box, UINT message, WPARAM, LPARAM)
 BOOL ABORTPROC(HDC, int)
 {
     MSG msg;
-    while (!printAborted && PeekMessage(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    while (!printAborted && NextMessage(msg)) {
         if (cancelBox == nullptr || !IsDialogMessage(cancelBox, &msg)) {
             TranslateMessage(&msg);
             DispatchMessage(&msg);

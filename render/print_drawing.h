@@ -20,7 +20,7 @@ int PrintDrawing(HWND window, FigureTable& table, bool fit, HDC printer);
 int PrintMainPage(HDC printer, FigureTable& table, const volatile bool& cancelled);
 
 // Pumps waiting messages while the job is not cancelled (the cancel box's through the dialog
-// manager); answers whether to go on.
+// manager), all but paints, which wait for the end of the job; answers whether to go on.
 BOOL ABORTPROC(HDC printer, int error);
 // The cancel box: any command cancels the job.
 BOOL PRINTDLGPROC(HWND box, UINT message, WPARAM wParam, LPARAM lParam);

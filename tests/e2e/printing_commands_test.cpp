@@ -211,6 +211,45 @@ TEST_F(PrintCommands, CancelInTheCancelBoxAbortsTheJobAndLeavesNoFile)
     EXPECT_EQ(GetView(), view);
 }
 
+namespace {
+
+HWND mainWindow = nullptr;
+
+// Makes the main window want a repaint once the job is under way (the cancel box has the focus).
+void InvalidateDuringTheJob(HWND, UINT, UINT id, DWORD)
+{
+    HWND focus = GetFocus();
+    char caption[32] = {};
+    if (focus && GetParent(focus) && GetWindowText(GetParent(focus), caption, sizeof caption)
+        && std::string(caption) == "Quillmap") {
+        KillTimer(nullptr, id);
+        InvalidateRect(mainWindow, nullptr, TRUE);
+    }
+}
+
+}  // namespace
+
+TEST_F(PrintCommands, ARepaintWantedDuringTheJobWaitsAndThePageGetsEveryElement)
+{
+    const Box view = GetView();
+    FigureTable& drawing = *CurrentDrawing();
+    // Vertical lines across the second inch of paper at plot scale 1; the last at 2 inches.
+    constexpr int kLines = 2000;
+    for (int i = 0; i < kLines; ++i) {
+        const double x = view.minX + 1.0 + (i + 1) * 1.0 / kLines;
+        ASSERT_EQ(drawing.AddLine(0, RGB(0, 0, 0), x, view.minY + 1, 0, 0.02, x, view.minY + 2), 1);
+    }
+    mainWindow = window_;
+    ASSERT_NE(SetTimer(nullptr, 0, 1, InvalidateDuringTheJob), 0u);
+    PrintAt("1");
+    const Raster page = Rasterise(pdf_, TempPath("page"));
+    ASSERT_GT(page.width, 0);
+    const int row = page.height - 25 - 150;
+    EXPECT_EQ(page.At(25 + 199, row), RGB(0, 0, 0)) << "the last lines reached the page";
+    EXPECT_EQ(page.At(25 + 205, row), RGB(255, 255, 255));
+    EXPECT_EQ(GetView(), view);
+}
+
 TEST_F(PrintCommands, PlotScaleInCentimetresTheFitBoxAndAnInvalidScale)
 {
     WriteProfileString("intl", "iMeasure", "0");
