@@ -413,7 +413,8 @@ int ExportDxf(HWND owner, const char* path, FigureTable& table)
         ShowFileMessage(owner, kCannotCreate, path);
         return 0;
     }
-    constexpr std::size_t kChunk = 1 << 20;
+    // A transfer count is 16 bits wide.
+    constexpr std::size_t kChunk = 0x8000;
     bool written = !text.empty();
     for (std::size_t at = 0; written && at < text.size(); at += kChunk) {
         const UINT count = static_cast<UINT>(std::min(kChunk, text.size() - at));

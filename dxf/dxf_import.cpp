@@ -1,5 +1,6 @@
 // Importing a DXF: the file's bytes checked, read by the library, built into the drawing, and
 // what could not be kept reported.
+#include <algorithm>
 #include <array>
 #include <new>
 #include <string>
@@ -101,8 +102,12 @@ bool ReadWholeFile(const char* path, std::string& bytes)
             read = false;
         }
     }
-    if (read && size > 0)
-        read = _lread(file, bytes.data(), static_cast<UINT>(size)) == static_cast<UINT>(size);
+    // A transfer count is 16 bits wide.
+    constexpr std::size_t kChunk = 0x8000;
+    for (std::size_t at = 0; read && at < bytes.size(); at += kChunk) {
+        const UINT count = static_cast<UINT>(std::min(kChunk, bytes.size() - at));
+        read = _lread(file, bytes.data() + at, count) == count;
+    }
     _lclose(file);
     return read;
 }

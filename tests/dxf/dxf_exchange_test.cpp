@@ -213,6 +213,23 @@ TEST_F(DxfExchange, RoundTripKeepsEveryElementPropertyAndFigure)
     table_ = std::move(original);
 }
 
+// Files reach and leave the disk in several transfers of at most 64 KB each.
+TEST_F(DxfExchange, FilesOfManyTransfersGoThroughWhole)
+{
+    NewDrawing();
+    constexpr int kLines = 3000;
+    for (int i = 0; i < kLines; ++i)
+        Add(new LineElement(TypeCode::kLine, 0, 0, i, 0, 0, 0, i, 1));
+    ASSERT_EQ(dxf::ExportDxf(nullptr, PathOf("big.dxf").c_str(), *table_), 1);
+    ASSERT_GT(ReadFile("big.dxf").size(), 4u * 65536);
+    FreshTable();
+    NewDrawing();
+    ASSERT_EQ(Import(PathOf("big.dxf")), 1);
+    const auto lines = ElementsOf(*table_, kMainFigure);
+    ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
+    EXPECT_EQ(lines.back()->origin.GetX(), kLines - 1);
+}
+
 TEST_F(DxfExchange, PeerOpensTheExportWithoutAuditErrorsAndFindsTheSameEntities)
 {
     DrawEveryKind();

@@ -72,6 +72,29 @@ TEST_F(ToolTest, ResaveWritesTheProgramsBytes)
     EXPECT_EQ(Slurp(folder_ + "/out.qm1"), Slurp(kData + "/each.qm1"));
 }
 
+// A drawing through DXF and back is the same drawing again: a second trip writes the bytes of
+// the first.
+TEST_F(ToolTest, ConvertGoesToDxfAndBackBothWaysThroughTheSameCode)
+{
+    const std::string steps[][2] = {{kData + "/each.qm1", "each.dxf"}, {"each.dxf", "back.qm1"},
+                                    {"back.qm1", "again.dxf"}, {"again.dxf", "again.qm1"}};
+    for (const auto& step : steps) {
+        const ToolRun run = Tool("convert " + step[0] + " " + step[1]);
+        ASSERT_EQ(run.status, 0) << step[0] << ": " << run.err;
+    }
+    EXPECT_NE(Slurp(folder_ + "/each.dxf").find("AcDbText"), std::string::npos);
+    EXPECT_EQ(Slurp(folder_ + "/again.qm1"), Slurp(folder_ + "/back.qm1"));
+    ToolRun run;
+
+    run = Tool("convert " + kData + "/each.qm1 " + folder_ + "/out.qm1");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err, "qmap-tool convert: one of the two files must be a .dxf file\n");
+    std::ofstream(folder_ + "/short.dxf") << "  0\nSECTION\n";
+    run = Tool("convert " + folder_ + "/short.dxf " + folder_ + "/out.qm1");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "Quillmap: Cannot import " + folder_ + "/short.dxf: the file is cut short.\n");
+}
+
 TEST_F(ToolTest, UnreadableFilesGiveTheProgramsMessageAndStatusOne)
 {
     std::ofstream(folder_ + "/bad.qm1", std::ios::binary) << "quillmap    1.10c";
