@@ -20,7 +20,6 @@
 #include "geom/view_device.h"
 #include "platform/gdi.h"
 #include "platform/message_box_console.h"
-#include "platform/program.h"
 #include "render/plot_scale.h"
 #include "render/screen_render.h"
 
@@ -175,22 +174,6 @@ void RendererToPng(benchmark::State& state)
 }
 BENCHMARK(RendererToPng)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-int benchArgc = 0;
-char** benchArgv = nullptr;
-
-int RunBenchmarks(HINSTANCE, HINSTANCE, const char*, int)
-{
-    benchmark::Initialize(&benchArgc, benchArgv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchArgc = argc;
-    benchArgv = argv;
-    return RunHeadlessProgram(argc, argv, RunBenchmarks);
-}
+#include "bench/headless_main.h"

@@ -17,13 +17,9 @@
 #include "geom/placement.h"
 #include "geom/view.h"
 #include "platform/message_box_console.h"
-#include "platform/program.h"
 #include "settings/current_settings.h"
 
 namespace {
-
-int benchArgc = 0;
-char** benchArgv = nullptr;
 
 std::string DrawingPath(long elements)
 {
@@ -144,19 +140,6 @@ BENCHMARK(BM_SnapBesideIndexed)->Apply(Sizes);
 BENCHMARK(BM_Load)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FirstSnapAfterLoad)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
-int RunBenchmarks(HINSTANCE, HINSTANCE, const char*, int)
-{
-    benchmark::Initialize(&benchArgc, benchArgv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
-
 } // namespace
 
-int main(int argc, char** argv)
-{
-    benchArgc = argc;
-    benchArgv = argv;
-    return RunHeadlessProgram(argc, argv, RunBenchmarks);
-}
+#include "bench/headless_main.h"
