@@ -414,8 +414,11 @@ constexpr short DMPAPER_LEGAL = 5;
 constexpr short DMPAPER_A3 = 8;
 constexpr short DMPAPER_A4 = 9;
 constexpr short DMPAPER_A5 = 11;
+constexpr short DMPAPER_USER = 0;   // dmPaperWidth by dmPaperLength, tenths of a millimetre
 constexpr DWORD DM_ORIENTATION = 0x0001;
 constexpr DWORD DM_PAPERSIZE = 0x0002;
+constexpr DWORD DM_PAPERLENGTH = 0x0004;
+constexpr DWORD DM_PAPERWIDTH = 0x0008;
 constexpr DWORD DM_COPIES = 0x0100;
 
 struct DEVMODE {

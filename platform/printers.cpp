@@ -38,6 +38,15 @@ QPageSize::PageSizeId PageSizeOf(short paper)
     }
 }
 
+// The settings' paper: a DMPAPER_ size, or with code 0 the size in tenths of a millimetre.
+QPageSize PaperOf(const DEVMODE& settings)
+{
+    if (settings.dmPaperSize == 0 && settings.dmPaperWidth > 0 && settings.dmPaperLength > 0)
+        return QPageSize(QSizeF(settings.dmPaperWidth / 10.0, settings.dmPaperLength / 10.0), QPageSize::Millimeter,
+                         QString(), QPageSize::FuzzyMatch);
+    return QPageSize(PageSizeOf(settings.dmPaperSize));
+}
+
 short PaperOf(QPageSize::PageSizeId id)
 {
     switch (id) {
@@ -116,7 +125,7 @@ HDC CreateDC(const char* driver, const char* device, const char* output, const D
         if (!port.empty() && !SameText(port, kPdfPrinterOutput))
             job->path = QString::fromStdString(HostPathFromDos(port.c_str()));
         job->printer->setPageLayout(QPageLayout(
-            QPageSize(PageSizeOf(chosen.dmPaperSize)),
+            PaperOf(chosen),
             chosen.dmOrientation == DMORIENT_LANDSCAPE ? QPageLayout::Landscape : QPageLayout::Portrait,
             QMarginsF(kPdfMarginMillimetres, kPdfMarginMillimetres, kPdfMarginMillimetres,
                       kPdfMarginMillimetres),
@@ -126,7 +135,7 @@ HDC CreateDC(const char* driver, const char* device, const char* output, const D
         if (info.isNull())
             return nullptr;
         job->printer = std::make_unique<QPrinter>(info, QPrinter::HighResolution);
-        job->printer->setPageSize(QPageSize(PageSizeOf(chosen.dmPaperSize)));
+        job->printer->setPageSize(PaperOf(chosen));
         job->printer->setPageOrientation(chosen.dmOrientation == DMORIENT_LANDSCAPE
                                              ? QPageLayout::Landscape : QPageLayout::Portrait);
         job->printer->setCopyCount(std::max<short>(1, chosen.dmCopies));

@@ -1,5 +1,6 @@
-// qmap-tool render FILE OUT: draws "MAIN" through the program's renderer into a PNG picture, a
-// vector PDF page or an SVG file, fitted to the stored view window or to the drawing's extents.
+// qmap-tool render FILE OUT: draws "MAIN" through the program's renderer into a PNG picture or
+// an SVG file, or prints it as the program does onto a PDF page, fitted to the stored view window
+// or to the drawing's extents.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,11 @@
 #include "geom/box.h"
 #include "geom/view.h"
 #include "geom/view_device.h"
+#include "platform/dialog.h"
 #include "platform/gdi.h"
 #include "platform/program.h"
+#include "render/page_view.h"
+#include "render/print_drawing.h"
 #include "render/screen_render.h"
 #include "tools/qmap-tool/tool_commands.h"
 #include "tools/qmap-tool/tool_drawing.h"
@@ -27,7 +31,6 @@ constexpr const char kUsage[] =
 constexpr int kDefaultPictureSide = 2000;
 constexpr int kMaxPictureSide = 16384;
 constexpr int kPictureDotsPerInch = 96;
-constexpr int kPageDotsPerInch = 300;
 // Room around the extents, as a share of their larger side, so that nothing drawn on the edge
 // of the drawing is cut by the edge of the picture.
 constexpr double kExtentsMargin = 0.02;
@@ -160,8 +163,6 @@ bool ChooseOutput(RenderJob& job)
             std::fprintf(stderr, "qmap-tool: a PDF page takes --page, not --size\n");
             return false;
         }
-        job.width = static_cast<int>(job.page->widthMillimetres / 25.4 * kPageDotsPerInch + 0.5);
-        job.height = static_cast<int>(job.page->heightMillimetres / 25.4 * kPageDotsPerInch + 0.5);
         return true;
     } else {
         std::fprintf(stderr, "qmap-tool: %s must end in .png, .pdf or .svg\n", job.output);
@@ -212,29 +213,60 @@ Box FramedExtents(Box box)
     return Box{box.minX - margin, box.minY - margin, box.maxX + margin, box.maxY + margin};
 }
 
+// The view the picture or page shows: the stored view window, or with --extents the drawing's
+// extents, on a device whose drawing area is width by height.
+void ChooseView(FigureTable& table, const RenderJob& job, int width, int height)
+{
+    UseStoredView(table);
+    if (!job.extents)
+        return;
+    // Twice, as Zoom Extents twice in the program: texts are measured at the final scale.
+    Box box = GatherExtents(table, width, height);
+    if (!IsEmpty(box)) {
+        SetView(FramedExtents(box));
+        box = GatherExtents(table, width, height);
+        SetView(FramedExtents(box));
+    }
+}
+
+// A PDF page is printed as the program prints, fitted, on the PDF printer with the page's paper.
+int RenderPage(FigureTable& table, const RenderJob& job)
+{
+    DEVMODE settings;
+    settings.dmFields = DM_PAPERSIZE | DM_PAPERWIDTH | DM_PAPERLENGTH;
+    settings.dmPaperSize = DMPAPER_USER;
+    settings.dmPaperWidth = static_cast<short>(job.page->widthMillimetres * 10.0 + 0.5);
+    settings.dmPaperLength = static_cast<short>(job.page->heightMillimetres * 10.0 + 0.5);
+    const HDC printer = CreateDC("PDF", "PDF File", job.output, &settings);
+    if (printer == nullptr)
+        return Fail("cannot create %s", job.output);
+    SetBkMode(printer, TRANSPARENT);
+    const int width = GetDeviceCaps(printer, HORZRES);
+    const int height = GetDeviceCaps(printer, VERTRES);
+    ResizeView(printer, width, height);
+    ChooseView(table, job, width, height);
+    MapViewToPage(printer, true);
+    const volatile bool neverCancelled = false;
+    const int failed = PrintMainPage(printer, table, neverCancelled);
+    DeleteDC(printer);
+    return failed ? Fail("cannot write %s", job.output) : 0;
+}
+
 int Render(RenderJob& job)
 {
     std::unique_ptr<FigureTable> table = LoadToolDrawing(job.arguments, job.input);
     if (!table)
         return 1;
+    if (job.kind == FileDeviceKind::Pdf)
+        return RenderPage(*table, job);
 
-    const HDC device = CreateFileDC(job.kind, job.output, job.width, job.height,
-                                    job.kind == FileDeviceKind::Pdf ? kPageDotsPerInch : kPictureDotsPerInch);
+    const HDC device = CreateFileDC(job.kind, job.output, job.width, job.height, kPictureDotsPerInch);
     if (device == nullptr)
         return Fail("cannot create %s", job.output);
     try {
         SetBkMode(device, TRANSPARENT);
         ResizeView(device, job.width, job.height);
-        UseStoredView(*table);
-        if (job.extents) {
-            // Twice, as Zoom Extents twice in the program: texts are measured at the final scale.
-            Box box = GatherExtents(*table, job.width, job.height);
-            if (!IsEmpty(box)) {
-                SetView(FramedExtents(box));
-                box = GatherExtents(*table, job.width, job.height);
-                SetView(FramedExtents(box));
-            }
-        }
+        ChooseView(*table, job, job.width, job.height);
         DrawFigureOnDevice(device, *table, kMainFigure, DrawMode::Normal);
         if (!CloseFileDC(device))
             return Fail("cannot write %s", job.output);
