@@ -70,7 +70,8 @@ public:
         AddCounts(report_.dropped, content_.model.dropped);
         for (std::size_t block : reached_)
             AddCounts(report_.dropped, content_.blocks[block].dropped);
-        if (!NameFigures() || !AddFonts() || !AddFigures() || !AddModelSpace()) {
+        NameFigures();
+        if (!AddFonts() || !AddFigures() || !AddModelSpace()) {
             RollBack();
             report_.status = BuildStatus::NoMemory;
         }
@@ -189,7 +190,7 @@ private:
 
     // Each reached block's figure name: its name cut to 8 characters, with "~n" at the end
     // where another figure has that name already.
-    bool NameFigures()
+    void NameFigures()
     {
         figureNames_.assign(content_.blocks.size(), std::string());
         for (std::size_t block : reached_) {
@@ -204,7 +205,6 @@ private:
             }
             figureNames_[block] = name;
         }
-        return true;
     }
 
     bool UsesFont(int index) const
@@ -338,9 +338,8 @@ private:
             auto* text = new TextElement(TypeCode::kText, 0, shape.color, x, y, font, height,
                                          shape.angle, shape.orientation, shape.justification,
                                          shape.characters.c_str());
-            if (text && !text->text) {
-                return false;
-            }
+            if (text && !text->text)
+                return false;   // no holder for the characters
             element = text;
             break;
         }

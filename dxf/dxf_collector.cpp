@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <new>
+#include <set>
 #include <numbers>
 #include <sstream>
 #include <vector>
@@ -140,7 +141,7 @@ public:
         xdata_.Clear();
         const std::string upper = Upper(data.name);
         if (upper.starts_with("*MODEL_SPACE") || upper.starts_with("*PAPER_SPACE") ||
-            !blockNames_.emplace(upper, content_.blocks.size()).second) {
+            !blockNames_.insert(upper).second) {
             current_ = &ignored_;   // layouts and second definitions of a name are not kept
             return;
         }
@@ -239,8 +240,9 @@ public:
                                    ? data.attachmentPoint - 1 : 0;
         const int column = attachment % 3;   // left, centre, right
         const int row = attachment / 3;      // top, middle, bottom
-        static constexpr std::int16_t kHorizontal[] = {0, 6, 2};
-        static constexpr std::int16_t kVertical[] = {0, 24, 8};
+        using namespace JustificationFlag;
+        static constexpr std::int16_t kHorizontal[] = {kLeft, kCenter, kRight};
+        static constexpr std::int16_t kVertical[] = {kTop, kBaseline, kBottom};
         shape.justification = static_cast<std::int16_t>(kHorizontal[column] + kVertical[row]);
         shape.height = data.height;
         shape.angle = angle;
@@ -412,7 +414,8 @@ private:
     // leave the system font.
     static bool FontFromFile(const std::string& file, bool bold, bool italic, LOGFONT& font)
     {
-        std::string face = file.substr(file.find_last_of("/\\") == std::string::npos ? 0 : file.find_last_of("/\\") + 1);
+        const std::size_t folder = file.find_last_of("/\\");
+        std::string face = folder == std::string::npos ? file : file.substr(folder + 1);
         const std::size_t dot = face.rfind('.');
         if (dot != std::string::npos) {
             const std::string extension = Upper(face.substr(dot));
@@ -483,10 +486,12 @@ private:
         const bool atFirst = (h == 0 && v == 0) || h == 3 || h == 5;
         shape.x = atFirst ? data.ipx : data.apx;
         shape.y = atFirst ? data.ipy : data.apy;
-        static constexpr std::int16_t kHorizontal[] = {0, 6, 2, 0, 6, 0};
-        static constexpr std::int16_t kVertical[] = {24, 8, 24, 0};
-        const std::int16_t horizontal = h >= 0 && h <= 5 ? kHorizontal[h] : 0;
-        const std::int16_t vertical = h == 4 ? 24 : v >= 0 && v <= 3 ? kVertical[v] : 24;
+        using namespace JustificationFlag;
+        // Left, centre, right, aligned, middle, fit; baseline, bottom, middle, top.
+        static constexpr std::int16_t kHorizontal[] = {kLeft, kCenter, kRight, kLeft, kCenter, kLeft};
+        static constexpr std::int16_t kVertical[] = {kBaseline, kBottom, kBaseline, kTop};
+        const std::int16_t horizontal = h >= 0 && h <= 5 ? kHorizontal[h] : kLeft;
+        const std::int16_t vertical = h == 4 ? kBaseline : v >= 0 && v <= 3 ? kVertical[v] : kBaseline;
         if (!entityData_.HadJustification())
             shape.justification = static_cast<std::int16_t>(horizontal + vertical);
         shape.height = data.height;
@@ -557,7 +562,7 @@ private:
     std::map<std::string, std::vector<double>> linetypes_;
     std::vector<double>* currentPattern_ = nullptr;
     std::map<std::string, int> styles_;
-    std::map<std::string, std::size_t> blockNames_;
+    std::set<std::string> blockNames_;   // upper case, each block defined once
     ExtendedData xdata_;
     ExtendedData entityData_;   // what the entity being turned into a shape carried
     PendingPolyline polyline_;

@@ -97,8 +97,8 @@ DL_Attributes Attributes(COLORREF color, const char* linetype, int lineweight)
     return DL_Attributes(kLayer, NearestAci(color), TrueColorFromColor(color), lineweight, linetype);
 }
 
-// Block names may not hold some characters that figure names may.
-std::string BlockName(const char* figureName)
+// Block and style names may not hold some characters that figure and face names may.
+std::string TableName(const char* figureName)
 {
     std::string name(figureName);
     for (char& c : name)
@@ -180,7 +180,7 @@ private:
             LOGFONT font{};
             record->GetLogFont(font);
             font.lfFaceName[sizeof(font.lfFaceName) - 1] = '\0';
-            std::string name = BlockName(font.lfFaceName);
+            std::string name = TableName(font.lfFaceName);
             if (name.empty())
                 name = "Font";
             if (std::find(taken.begin(), taken.end(), name) != taken.end())
@@ -238,7 +238,7 @@ private:
         dxf_.writeDimStyle(writer_, 1, 1, 1, 1, 1);
         dxf_.writeBlockRecord(writer_);
         for (const Figure* figure : blocks_)
-            dxf_.writeBlockRecord(writer_, BlockName(figure->name));
+            dxf_.writeBlockRecord(writer_, TableName(figure->name));
         writer_.tableEnd();
         writer_.sectionEnd();
     }
@@ -251,7 +251,7 @@ private:
             dxf_.writeEndBlock(writer_, layout);
         }
         for (Figure* figure : blocks_) {
-            const std::string name = BlockName(figure->name);
+            const std::string name = TableName(figure->name);
             dxf_.writeBlock(writer_, DL_BlockData(name, 0, figure->origin.GetX(), figure->origin.GetY(), 0.0));
             WriteElements(*figure);
             dxf_.writeEndBlock(writer_, name);
@@ -337,7 +337,7 @@ private:
             auto& insert = static_cast<InsertElement&>(element);
             const double scale = insert.scaleOffset + 1;
             dxf_.writeInsert(writer_,
-                             DL_InsertData(BlockName(insert.figureName), insert.origin.GetX(),
+                             DL_InsertData(TableName(insert.figureName), insert.origin.GetX(),
                                            insert.origin.GetY(), 0, scale, scale, scale,
                                            insert.angle * kDegreesPerRadian, 1, 1, 0, 0),
                              Attributes(insert.color, "BYLAYER", -1));
