@@ -228,12 +228,14 @@ const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box
 {
     Update(table);
     found_.clear();
-    // Four strips around the box: a box reaching outside meets one of them.
+    // Four strips around the box, out to the grid's bounds: a box reaching outside meets one.
+    // (Finite, as the query's tolerance grows with the window's coordinates.)
     const auto strips = [&](const Box& b, BoxGrid& grid) {
-        grid.Query(Box{-HUGE_VAL, -HUGE_VAL, b.minX, HUGE_VAL}, found_);
-        grid.Query(Box{b.maxX, -HUGE_VAL, HUGE_VAL, HUGE_VAL}, found_);
-        grid.Query(Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, b.minY}, found_);
-        grid.Query(Box{-HUGE_VAL, b.maxY, HUGE_VAL, HUGE_VAL}, found_);
+        const Box all = grid.Bounds();
+        for (const Box& strip : {Box{all.minX, all.minY, b.minX, all.maxY}, Box{b.maxX, all.minY, all.maxX, all.maxY},
+                                 Box{all.minX, all.minY, all.maxX, b.minY}, Box{all.minX, b.maxY, all.maxX, all.maxY}})
+            if (!IsEmpty(strip))
+                grid.Query(strip, found_);
     };
     strips(inner, shapes_);
     if (texts_.Size() > 0) {
@@ -241,7 +243,7 @@ const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box
         const double r = ReachFor(ReachOfTexts(table), static_cast<double>(textLength_));
         const Box shrunk{inner.minX + r, inner.minY + r, inner.maxX - r, inner.maxY - r};
         if (r == HUGE_VAL || IsEmpty(shrunk))
-            texts_.Query(Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL}, found_);
+            texts_.Query(texts_.Bounds(), found_);
         else
             strips(shrunk, texts_);
     }

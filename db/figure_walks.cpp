@@ -118,7 +118,10 @@ void FigureTable::DrawMainElements(const std::vector<Element*>& elements, DrawMo
     Figure* main = FindFigure(kMainFigure);
     if (!main || drawDepth_ != 0)
         return;
-    ReportPlacementsBeyondBudget(InsertPlacements(*main));
+    // Only inserts place elements of other figures: without one among these, no count.
+    if (std::any_of(elements.begin(), elements.end(),
+                    [](const Element* e) { return e->TypeCode() == TypeCode::kInsert; }))
+        ReportPlacementsBeyondBudget(InsertPlacements(*main));
     insertPlacementsLeft_ = kInsertPlacementBudget;
     Figure* saved = figures_.current;
     drawPath_[drawDepth_++] = main;

@@ -13,7 +13,10 @@
 #include "db/element_snap.h"
 #include "db/font_record.h"
 #include "db/insert_element.h"
+#include "db/point_element.h"
 #include "drawing_fixture.h"
+#include "geom/element_extents.h"
+#include "geom/placement.h"
 #include "geom/plane_geometry.h"
 #include "geom/view.h"
 #include "settings/current_settings.h"
@@ -187,4 +190,31 @@ TEST_F(ElementIndexTest, ElementsMeetingARectangleComeInListOrder)
         }
     }
     EXPECT_LT(meeting.size(), all / 2);
+}
+
+TEST_F(ElementIndexTest, OutsideHoldsEveryElementReachingBeyondTheBox)
+{
+    AddRandomElements(900);
+    const Box inner{20, 20, 80, 80};
+    const std::vector<Element*> outside = table->ElementsOutside(inner);
+    for (ListNode* node = table->FindFigure(kMainFigure)->elements.FirstNode(); node; node = node->next) {
+        auto* element = static_cast<Element*>(node->record);
+        ElementExtents extents;
+        WidenByElement(*table, *element, Placement{}, extents);
+        const Box& b = extents.box;
+        const bool reachesOut = !IsEmpty(b) && (b.minX < inner.minX || b.maxX > inner.maxX ||
+                                                b.minY < inner.minY || b.maxY > inner.maxY);
+        if (reachesOut) {
+            EXPECT_NE(std::find(outside.begin(), outside.end(), element), outside.end());
+        }
+    }
+}
+
+TEST_F(ElementIndexTest, OutsideLeavesOutTheElementsWellInside)
+{
+    for (int i = 0; i < 50; ++i)
+        for (int j = 0; j < 50; ++j)
+            table->FindFigure(kMainFigure)->elements.Append(
+                new PointElement(TypeCode::kPoint, 0, 0, 2.0 * i, 2.0 * j, 1, 0.5));
+    EXPECT_LT(table->ElementsOutside(Box{1, 1, 97, 97}).size(), 300u);
 }
