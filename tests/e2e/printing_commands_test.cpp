@@ -250,6 +250,39 @@ TEST_F(PrintCommands, ARepaintWantedDuringTheJobWaitsAndThePageGetsEveryElement)
     EXPECT_EQ(GetView(), view);
 }
 
+TEST_F(PrintCommands, PreviewShowsThePageAndItsPrintButtonGoesOnAsPrintPlot)
+{
+    const Box view = GetView();
+    // A thick line across the printable area's width, an inch above its bottom, at plot scale 1.
+    ASSERT_EQ(CurrentDrawing()->AddLine(0, RGB(0, 0, 0), view.minX, view.minY + 1, 0, 0.05,
+                                        view.minX + 20, view.minY + 1), 1);
+    WindowPixels shown;
+    std::string description;
+    user_.ExpectDialog("PlotScale").Type(kScaleField, "1").Click(IDOK);
+    user_.ExpectDialog("PrintPreview")
+        .ReadText(102, &description)
+        .Inspect([&shown](HWND dialog) { shown = ReadWindowPixels(GetDlgItem(dialog, 101)); })
+        .Click(IDCANCEL);
+    Choose(Command::PrintPreview);
+    EXPECT_FALSE(std::filesystem::exists(pdf_)) << "Close prints nothing";
+    EXPECT_EQ(description, "Paper 210 x 297 mm, printable area 197 x 284 mm.  1 inch = 1.000 drawing units.");
+    ASSERT_GT(shown.width, 0);
+    EXPECT_EQ(shown.At(2, 2), RGB(128, 128, 128)) << "the desk round the paper";
+    EXPECT_EQ(shown.At(shown.width / 2, shown.height / 2), RGB(255, 255, 255)) << "the paper";
+    int black = 0;
+    for (COLORREF pixel : shown.pixels)
+        black += pixel == RGB(0, 0, 0) ? 1 : 0;
+    EXPECT_GT(black, shown.width / 4) << "the line crosses the page";
+    EXPECT_EQ(GetView(), view);
+    EXPECT_FALSE(HasPreviousView()) << "the preview keeps the zoom history as it was";
+
+    user_.ExpectDialog("PlotScale").Click(IDOK);
+    user_.ExpectDialog("PrintPreview").Click(IDOK);
+    user_.ExpectDialog("PrintDlg").Click(IDOK);
+    Choose(Command::PrintPreview);
+    EXPECT_TRUE(std::filesystem::exists(pdf_));
+}
+
 TEST_F(PrintCommands, PlotScaleInCentimetresTheFitBoxAndAnInvalidScale)
 {
     WriteProfileString("intl", "iMeasure", "0");
