@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -120,7 +121,8 @@ TEST(LibrarySymbols, FaultyDescriptionsAreRefusedNamingTheLine)
         {"size 1 1\n", "a symbol needs a size and at least one shape"},
         {"size 2 1\nline 0 0 1 1\n", "the shapes measure 1 x 1, the size says 2 x 1"},
     };
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "qmap-symbols-test";
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("qmap-symbols-test-" + std::to_string(getpid()));
     std::filesystem::create_directories(folder);
     for (const Case& c : kCases) {
         const std::filesystem::path description = folder / "BAD.txt";
