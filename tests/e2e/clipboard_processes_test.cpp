@@ -116,9 +116,13 @@ TEST(ClipboardBetweenProcesses, ADrawingCopiedInOneCopyPastesInAnother)
         GTEST_SKIP() << "no Xvfb on this machine";
     const fs::path folder = fs::temp_directory_path() / ("qmap-clipboard-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    const std::string display = ":" + std::to_string(200 + getpid() % 300);
+    // A display number nobody holds, and the screen ready once its socket is there.
+    int number = 200 + getpid() % 300;
+    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
+        ++number;
+    const std::string display = ":" + std::to_string(number);
     const pid_t screen = Spawn({"Xvfb", display, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {});
-    std::this_thread::sleep_for(700ms);
+    ASSERT_TRUE(WaitFor("/tmp/.X11-unix/X" + std::to_string(number), 30s, [] {}));
     char self[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     const auto role = [&](const char* name) {
