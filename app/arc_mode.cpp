@@ -2,6 +2,7 @@
 // arc band from the first end towards the pointer.
 #include "app/banded_mode.h"
 #include "app/drawing_commands.h"
+#include "app/held_points.h"
 #include "app/modes.h"
 #include "app/picked_point.h"
 #include "app/point_prompt.h"
@@ -31,6 +32,8 @@ struct ArcPicker {
     double bandEnd = 0.0;
 };
 ArcPicker arc;
+const HeldPoint heldFirstEnd{&arc.firstEnd};
+const HeldPoint heldCentre{&arc.centre};
 
 double LogicalAngle(POINT from, POINT to) { return DirectionAngle(from.x, from.y, to.x, to.y); }
 

@@ -1,6 +1,7 @@
 // Draw > Circle: a centre, then a point on the circle, with a circle band between them.
 #include "app/banded_mode.h"
 #include "app/drawing_commands.h"
+#include "app/held_points.h"
 #include "app/modes.h"
 #include "app/picked_point.h"
 #include "app/point_prompt.h"
@@ -26,6 +27,7 @@ struct CirclePicker {
     double bandRadius = 0.0;
 };
 CirclePicker circle;
+const HeldPoint heldCentre{&circle.centre};
 
 void InvertCircleBand(HWND window, BandInk ink)
 {

@@ -13,6 +13,7 @@
 #include "app/panes.h"
 #include "app/prompt_pane.h"
 #include "app/status_pane.h"
+#include "app/view_navigation.h"
 #include "file/current_drawing.h"
 #include "file/file_commands.h"
 #include "geom/view_device.h"
@@ -113,6 +114,14 @@ LRESULT PointerEvent(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     return 0;
 }
 
+// The drawing follows a middle-button drag before the running command hears of the move.
+LRESULT PointerMoved(HWND window, UINT message, WPARAM keys, LPARAM packedPoint)
+{
+    PanWithPointer(window, keys, packedPoint);
+    DispatchToMode(window, message, keys, packedPoint);
+    return 0;
+}
+
 LRESULT KeyDown(HWND window, UINT, WPARAM virtualKey, LPARAM)
 {
     HandleFrameKey(window, virtualKey);
@@ -144,12 +153,16 @@ constexpr DispatchRow kMessageTable[] = {
     {WM_PAINT,        Paint},
     {WM_COMMAND,      MenuCommand},
     {WM_WININICHANGE, IntlChanged},
-    {WM_MOUSEMOVE,    PointerEvent},
+    {WM_MOUSEMOVE,    PointerMoved},
     {WM_KEYDOWN,      KeyDown},
     {WM_RBUTTONDOWN,  PointerEvent},
     {WM_LBUTTONDOWN,  PointerEvent},
     {WM_CLOSE,        Close},
     {WM_DESTROY,      Destroy},
+    // Beyond the original thirteen: navigation with the wheel and the middle button.
+    {WM_MOUSEWHEEL,   WheelTurned},
+    {WM_MBUTTONDOWN,  MiddleButtonDown},
+    {WM_MBUTTONUP,    MiddleButtonUp},
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "app/shell_services.h"
 
 #include "app/coordinate_box.h"
+#include "app/held_points.h"
 #include "app/modes.h"
 #include "app/picked_point.h"
 #include "app/point_prompt.h"
@@ -23,6 +24,7 @@ struct PickerState {
     PickedPoint b;
 };
 PickerState picker;
+const HeldPoint heldFirst{&picker.a};
 
 void InvertCurrentBand(BandShape shape, HWND window, BandInk ink)
 {

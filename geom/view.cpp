@@ -121,14 +121,23 @@ Box LogicalRangeBox()
     return Box{left, bottom, right, top};
 }
 
+namespace {
+
+bool IsFinite(const Box& box)
+{
+    return std::isfinite(box.minX) && std::isfinite(box.minY) && std::isfinite(box.maxX) &&
+           std::isfinite(box.maxY);
+}
+
+}  // namespace
+
 void PanView(double dx, double dy)
 {
     const Box moved{view.viewMinX - dx, view.viewMinY - dy, view.viewMaxX - dx,
                     view.viewMaxY - dy};
     // Typed points far enough apart would carry the window beyond the range of reals, where
     // nothing converts to the device any more.
-    if (!std::isfinite(moved.minX) || !std::isfinite(moved.minY) ||
-        !std::isfinite(moved.maxX) || !std::isfinite(moved.maxY))
+    if (!IsFinite(moved))
         return;
     view.viewMinX = moved.minX;
     view.viewMinY = moved.minY;
@@ -143,6 +152,15 @@ void ZoomByFactor(double factor)
     const double centreX = (view.viewMaxX + view.viewMinX) / 2.0;
     const double centreY = (view.viewMaxY + view.viewMinY) / 2.0;
     SetView(centreX - halfWidth, centreY - halfHeight, centreX + halfWidth, centreY + halfHeight);
+}
+
+void ZoomAboutPoint(double factor, double x, double y)
+{
+    const Box zoomed{x - (x - view.viewMinX) / factor, y - (y - view.viewMinY) / factor,
+                     x + (view.viewMaxX - x) / factor, y + (view.viewMaxY - y) / factor};
+    if (!IsFinite(zoomed))
+        return;
+    SetView(zoomed);
 }
 
 void PushView()

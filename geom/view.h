@@ -38,6 +38,10 @@ void PanView(double dx, double dy);
 // About the centre of the view; a factor above 1 enlarges the drawing. Callers pass f > 0.
 void ZoomByFactor(double factor);
 
+// Zooms by the factor about the drawing point (x, y), which keeps its place on the area. A
+// window that would leave the range of reals, or that SetView refuses, changes nothing.
+void ZoomAboutPoint(double factor, double x, double y);
+
 // Ten views deep; pushing an eleventh loses the oldest.
 constexpr int kViewHistoryDepth = 10;
 void PushView();

@@ -3,7 +3,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 #include <QWidget>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "platform/gdi_devices.h"
 #include "platform/input_mapping.h"
@@ -78,6 +82,16 @@ protected:
         // Without CS_DBLCLKS the second click of a pair is just another press.
         const bool doubles = window && (window->windowClass->style & CS_DBLCLKS);
         PostButton(*event, doubles ? ButtonPhase::Double : ButtonPhase::Down);
+    }
+
+    void wheelEvent(QWheelEvent* event) override
+    {
+        const int turn = event->angleDelta().y();
+        if (!Accepts() || turn == 0)
+            return;
+        const QPoint at = event->position().toPoint();
+        const auto clamped = static_cast<std::int16_t>(std::clamp(turn, -32768, 32767));
+        PostMessage(self_, WM_MOUSEWHEEL, static_cast<WORD>(clamped), MAKELPARAM(at.x(), at.y()));
     }
 
     void enterEvent(QEnterEvent*) override { ShowClassCursor(self_); }

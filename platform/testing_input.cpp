@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include "platform/gdi_devices.h"
@@ -114,6 +115,43 @@ void UserClicks(HWND window, POINT at, PointerButton button, unsigned modifiers)
     const PointerTarget target = TargetAt(window, at);
     if (target.widget)
         QTest::mouseClick(target.widget, QtButton(button), QtModifiers(modifiers), target.local);
+}
+
+void UserTurnsWheel(HWND window, POINT at, int notches)
+{
+    const PointerTarget target = TargetAt(window, at);
+    if (!target.widget)
+        return;
+    const QPoint global = target.widget->mapToGlobal(target.local);
+    QWheelEvent wheel(QPointF(target.local), QPointF(global), QPoint(), QPoint(0, 120 * notches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(target.widget, &wheel);
+    QCoreApplication::processEvents();
+}
+
+void UserDrags(HWND window, POINT from, POINT to, PointerButton button)
+{
+    const PointerTarget start = TargetAt(window, from);
+    if (!start.widget)
+        return;
+    QWidget* widget = start.widget;
+    const Qt::MouseButton qtButton = QtButton(button);
+    const auto send = [&](QEvent::Type type, QPoint local, Qt::MouseButtons held) {
+        const QPoint global = widget->mapToGlobal(local);
+        QMouseEvent event(type, local, global, type == QEvent::MouseMove ? Qt::NoButton : qtButton,
+                          held, Qt::NoModifier);
+        QApplication::sendEvent(widget, &event);
+        QCursor::setPos(global);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::MouseButtonPress, start.local, qtButton);
+    constexpr int kSteps = 4;
+    QPoint local = start.local;
+    for (int i = 1; i <= kSteps; ++i) {
+        local = start.local + QPoint((to.x - from.x) * i / kSteps, (to.y - from.y) * i / kSteps);
+        send(QEvent::MouseMove, local, qtButton);
+    }
+    send(QEvent::MouseButtonRelease, local, Qt::NoButton);
 }
 
 void UserPressesKey(HWND window, WORD virtualKey, unsigned modifiers)

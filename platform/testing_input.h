@@ -19,6 +19,11 @@ void UserMovesPointer(HWND window, POINT at);
 void UserMovesPointerAway(POINT screen);
 void UserClicks(HWND window, POINT at, PointerButton button = PointerButton::Left,
                 unsigned modifiers = NoKeys);
+// A turn of the wheel by whole notches (positive away from the user) over a client point.
+void UserTurnsWheel(HWND window, POINT at, int notches);
+// Presses the button at one client point, moves the pointer with it held to the other in a few
+// steps, and releases it there.
+void UserDrags(HWND window, POINT from, POINT to, PointerButton button);
 
 // A key press and release on the window's client area. Held modifiers are pressed first and
 // released last, as a user's fingers do. Letters and digits are their virtual keys ('A', '7').

@@ -49,6 +49,10 @@ constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_MBUTTONDOWN = 0x0207;
 constexpr UINT WM_MBUTTONUP = 0x0208;
+// A turn of the mouse wheel over the client area. With 16-bit word parameters the word carries
+// only the signed turn (120 per notch, positive away from the user); the long parameter is the
+// pointer's client point, packed as in the other pointer messages.
+constexpr UINT WM_MOUSEWHEEL = 0x020A;
 constexpr UINT WM_USER = 0x0400;
 
 // ---- Window and class styles ---------------------------------------------------------------

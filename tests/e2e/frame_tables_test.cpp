@@ -34,6 +34,8 @@ constexpr WORD kAddedCommands[] = {106, 220, 110, 111};
 constexpr UINT kMessageOrder[] = {
     WM_SETFOCUS, WM_KILLFOCUS, WM_INITMENU, WM_SIZE, WM_PAINT, WM_COMMAND, WM_WININICHANGE,
     WM_MOUSEMOVE, WM_KEYDOWN, WM_RBUTTONDOWN, WM_LBUTTONDOWN, WM_CLOSE, WM_DESTROY,
+    // The rows added after the original thirteen.
+    WM_MOUSEWHEEL, WM_MBUTTONDOWN, WM_MBUTTONUP,
 };
 
 void CollectMenuItems(const MenuTemplate& menu, std::vector<const MenuItemTemplate*>& items)
@@ -63,7 +65,7 @@ std::vector<UINT> Numbers(std::span<const DispatchRow> table)
     return numbers;
 }
 
-TEST(FrameTables, MessageTableHasItsThirteenRowsInOrder)
+TEST(FrameTables, MessageTableHasItsThirteenRowsAndTheAddedOnesInOrder)
 {
     EXPECT_EQ(Numbers(MessageTable()), std::vector<UINT>(std::begin(kMessageOrder),
                                                          std::end(kMessageOrder)));
