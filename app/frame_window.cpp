@@ -12,6 +12,7 @@
 #include "app/number_format.h"
 #include "app/panes.h"
 #include "app/prompt_pane.h"
+#include "app/autosave.h"
 #include "app/status_pane.h"
 #include "app/view_navigation.h"
 #include "file/current_drawing.h"
@@ -24,6 +25,7 @@
 #include "res/qmap_commands.h"
 #include "res/qmap_menu.h"
 #include "res/qmap_icon.h"
+#include "settings/program_profile.h"
 
 namespace {
 
@@ -134,6 +136,9 @@ LRESULT Close(HWND window, UINT, WPARAM, LPARAM)
     if (!AskSaveCurrent(window))
         return 0;
     DiscardDrawing();
+    RECT place;
+    if (!IsIconic(window) && GetWindowRect(window, &place))
+        KeepWindowPlace({place.left, place.top, place.right - place.left, place.bottom - place.top});
     DestroyWindow(window);
     return 0;
 }
@@ -163,6 +168,7 @@ constexpr DispatchRow kMessageTable[] = {
     {WM_MOUSEWHEEL,   WheelTurned},
     {WM_MBUTTONDOWN,  MiddleButtonDown},
     {WM_MBUTTONUP,    MiddleButtonUp},
+    {WM_TIMER,        AutosaveTimer},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <new>
 
+#include "app/autosave.h"
 #include "app/command_line.h"
 #include "app/frame_state.h"
 #include "app/frame_window.h"
@@ -24,6 +25,7 @@
 #include "res/qmap_resources.h"
 #include "settings/current_settings.h"
 #include "settings/element_listing.h"
+#include "settings/program_profile.h"
 
 namespace {
 
@@ -44,8 +46,11 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     // A second copy uses the class of the first.
     if (previous == nullptr && !RegisterFrameClass(instance))
         return nullptr;
+    // The size and place the window had when the program last ended.
+    WindowPlace place{CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT};
+    KeptWindowPlace(place);
     HWND window = CreateWindow(kFrameClassName, "Quillmap", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
-                               CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                               place.x, place.y, place.width, place.height,
                                nullptr, static_cast<HMENU>(nullptr), instance);
     if (window == nullptr)
         return nullptr;
@@ -88,6 +93,7 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     // that cannot be read leaves its message and the untitled drawing.
     if (!arguments.file.empty())
         OpenDrawingPath(window, arguments.file.c_str());
+    StartAutosave(window);
     return window;
 }
 
@@ -111,5 +117,6 @@ int QmapMain(HINSTANCE instance, HINSTANCE previous, const char* commandLine, in
             ShowProgramMessage(kOutOfMemoryMessage, MB_ICONEXCLAMATION | MB_OK);
         }
     }
+    EndAutosave();
     return msg.wParam;
 }

@@ -9,6 +9,7 @@
 
 int FigureTable::PushEditGroup()
 {
+    ++editSteps_;
     return editGroups_.AppendAsCurrent(new EditGroup(kEditGroupName));
 }
 
@@ -80,6 +81,7 @@ int FigureTable::UndoLastGroup()
         return &element;
     });
     PopEditGroup();
+    ++editSteps_;
     redo_.push_back(std::move(step));
     return 1;
 }
@@ -116,5 +118,6 @@ int FigureTable::RedoLastGroup()
         return field.element;
     });
     redo_.pop_back();
+    ++editSteps_;
     return 1;
 }

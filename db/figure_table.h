@@ -177,6 +177,8 @@ public:
     // Undo afterwards does exactly what it did before. Any recorded change clears it.
     int HasRedo() const { return redo_.empty() ? 0 : 1; }
     int RedoLastGroup();
+    // How many groups were pushed, undone or redone in this drawing: autosave counts edits by it.
+    unsigned EditSteps() const { return editSteps_; }
     void ClearRedo() { redo_.clear(); }
 
     double reservedReals[4] = {0, 0, 0, 0};
@@ -232,6 +234,7 @@ private:
     std::uint64_t insertPlacementsLeft_ = 0;     // of the budget, in the draw under way
     ElementIndex index_;
     std::vector<RedoStep> redo_;   // newest undone group last
+    unsigned editSteps_ = 0;
     int searchDepth_ = 0;
     Figure* searchPath_[kDrawNestingLimit] = {};   // the figures being searched, outermost first
 };

@@ -17,6 +17,8 @@ inline constexpr int kFileNestingLimit = 11;
 // 1 written; 0 failed, after "Cannot create file %s" or "Cannot write file %s to disk". The
 // previous file of that name stays as it was unless every byte of the new one was written.
 int SaveFigureTable(HWND owner, const char* path, FigureTable& table);
+// The same write without a message (for copies written in the background): 1 written, 0 not.
+int WriteTableFile(const char* path, FigureTable& table);
 
 // 1 read; 0 failed, after "Cannot open file %s" or "Cannot read file %s from disk". On failure
 // the table keeps what was added so far (open mode), or the figures the file added are removed

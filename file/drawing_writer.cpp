@@ -86,19 +86,18 @@ bool WriteTables(RecordWriter& writer, FigureTable& table)
 
 }  // namespace
 
-int SaveFigureTable(HWND owner, const char* path, FigureTable& table)
+namespace {
+
+// nullptr when written, else the message that says why not.
+const char* WriteFile(const char* path, FigureTable& table)
 {
     // One drawing file is open at a time; the module's buffers belong to it.
-    if (OpenRecordWriter() || OpenRecordReader()) {
-        ShowFileMessage(owner, kCannotCreate, path);
-        return 0;
-    }
+    if (OpenRecordWriter() || OpenRecordReader())
+        return kCannotCreate;
     // The new contents go beside the old file and replace it only once all of them are on disk.
     const HFILE file = BeginFileReplacement(path);
-    if (file == HFILE_ERROR) {
-        ShowFileMessage(owner, kCannotCreate, path);
-        return 0;
-    }
+    if (file == HFILE_ERROR)
+        return kCannotCreate;
     bool written = false;
     {
         RecordWriter writer(file);
@@ -108,12 +107,20 @@ int SaveFigureTable(HWND owner, const char* path, FigureTable& table)
     }
     if (!written) {
         AbandonFileReplacement(file);
-        ShowFileMessage(owner, kCannotWrite, path);
-        return 0;
+        return kCannotWrite;
     }
-    if (!CommitFileReplacement(file)) {
-        ShowFileMessage(owner, kCannotWrite, path);
+    return CommitFileReplacement(file) ? nullptr : kCannotWrite;
+}
+
+}  // namespace
+
+int SaveFigureTable(HWND owner, const char* path, FigureTable& table)
+{
+    if (const char* failure = WriteFile(path, table)) {
+        ShowFileMessage(owner, failure, path);
         return 0;
     }
     return 1;
 }
+
+int WriteTableFile(const char* path, FigureTable& table) { return WriteFile(path, table) ? 0 : 1; }

@@ -15,6 +15,7 @@
 #include "platform/kernel.h"
 #include "platform/window.h"
 #include "settings/current_settings.h"
+#include "settings/program_profile.h"
 
 namespace {
 
@@ -100,7 +101,12 @@ bool SaveAs(HWND window)
     record.lpstrDefExt = "QM1";
     record.Flags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST |
                    OFN_NOTESTFILECREATE;
-    return GetSaveFileName(&record) && WriteDrawingFile(window) != 0;
+    const std::string folder = KeptFileFolder();
+    record.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
+    if (!GetSaveFileName(&record))
+        return false;
+    KeepFileFolder(chosenPath);
+    return WriteDrawingFile(window) != 0;
 }
 
 // Save, reporting whether the drawing reached its file.
@@ -234,8 +240,12 @@ LRESULT OpenDrawing(HWND window, UINT, WPARAM, LPARAM)
     chosenPath[0] = '\0';
     OPENFILENAME record = FileDialogRecord(window);
     record.Flags = OFN_PATHMUSTEXIST | OFN_FILEMUSTEXIST;
+    // The folder of the last file chosen, in this run or an earlier one.
+    const std::string folder = KeptFileFolder();
+    record.lpstrInitialDir = folder.empty() ? nullptr : folder.c_str();
     if (!GetOpenFileName(&record))
         return 0;
+    KeepFileFolder(chosenPath);
     LoadDrawingFile(window, ViewAfterLoad::UseStoredWindow);
     return 0;
 }
@@ -244,6 +254,16 @@ int OpenDrawingPath(HWND window, const char* path)
 {
     CopyPath(chosenPath, path);
     return LoadDrawingFile(window, ViewAfterLoad::UseStoredWindow);
+}
+
+int RecoverDrawing(HWND window, const char* copyPath, const char* name)
+{
+    if (!OpenDrawingPath(window, copyPath))
+        return 0;
+    CopyPath(drawingName, name);
+    ShowDrawingName(drawingName);
+    drawingModified = true;
+    return 1;
 }
 
 LRESULT SaveDrawing(HWND window, UINT, WPARAM, LPARAM)

@@ -30,6 +30,9 @@ int WriteDrawingFile(HWND window);
 // Makes the (empty) drawing a fresh untitled one; 0 when the arena could not be made again.
 int ResetToUntitled(HWND window);
 void ShowDrawingName(const char* name);
+// Opens a recovery copy as the drawing, modified, under the name it had; 1 when it was read (on
+// failure the drawing is an empty "UNTITLED" one, as after any unreadable file).
+int RecoverDrawing(HWND window, const char* copyPath, const char* name);
 
 // The file types of the Open and Save As dialogs: pairs of description and pattern, each
 // ending in a zero, then one more zero.

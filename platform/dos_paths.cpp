@@ -272,6 +272,8 @@ std::string UserConfigFolder() { return UserFolder("XDG_CONFIG_HOME", "/.config"
 
 std::string UserDataFolder() { return UserFolder("XDG_DATA_HOME", "/.local/share"); }
 
+std::string UserStateFolder() { return UserFolder("XDG_STATE_HOME", "/.local/state"); }
+
 std::string WindowsDirectoryPath()
 {
     std::string folder = Environment("QMAP_WINDOWS_DIR");

@@ -54,6 +54,8 @@ std::string SystemDirectoryPath();
 // $XDG_DATA_HOME, else ~/.local/share.
 std::string UserConfigFolder();
 std::string UserDataFolder();
+// The desktop's state folder: $XDG_STATE_HOME, else ~/.local/state.
+std::string UserStateFolder();
 
 // Creates a host folder and its missing parents; true when it exists afterwards.
 bool CreateFolders(const std::string& hostPath);

@@ -17,6 +17,7 @@
 #include "db/figure_table.h"
 
 #include "file/current_drawing.h"
+#include "app/autosave.h"
 #include "platform/dialog.h"
 #include "platform/program.h"
 #include "platform/window.h"
@@ -32,6 +33,9 @@ void FrameSession::SetUp()
     std::filesystem::create_directories(tempDir_ + "/windows");
     // WIN.INI of this test alone.
     setenv("QMAP_WINDOWS_DIR", (tempDir_ + "/windows").c_str(), 1);
+    // The recovery copies and the program's profile of this test alone.
+    setenv("XDG_STATE_HOME", (tempDir_ + "/state").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (tempDir_ + "/config").c_str(), 1);
     window_ = StartQmap(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
     ASSERT_NE(window_, nullptr);
     ResizeClient(640, 480);
@@ -40,6 +44,7 @@ void FrameSession::SetUp()
 void FrameSession::TearDown()
 {
     Pump();
+    EndAutosave();
     std::filesystem::remove_all(tempDir_);
 }
 

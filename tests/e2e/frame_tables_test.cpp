@@ -35,7 +35,7 @@ constexpr UINT kMessageOrder[] = {
     WM_SETFOCUS, WM_KILLFOCUS, WM_INITMENU, WM_SIZE, WM_PAINT, WM_COMMAND, WM_WININICHANGE,
     WM_MOUSEMOVE, WM_KEYDOWN, WM_RBUTTONDOWN, WM_LBUTTONDOWN, WM_CLOSE, WM_DESTROY,
     // The rows added after the original thirteen.
-    WM_MOUSEWHEEL, WM_MBUTTONDOWN, WM_MBUTTONUP,
+    WM_MOUSEWHEEL, WM_MBUTTONDOWN, WM_MBUTTONUP, WM_TIMER,
 };
 
 void CollectMenuItems(const MenuTemplate& menu, std::vector<const MenuItemTemplate*>& items)
