@@ -191,9 +191,12 @@ bool AdoptRecoveryCopy(const RecoveryCopy& copy, const std::string& folder, long
     const std::string ours =
         CopyPathFor(folder, pid, stem.substr(0, stem.rfind('.', stem.size() - 5)));
     std::error_code error;
-    fs::rename(copy.namePath, NamePathOf(ours), error);
-    if (error)
-        return false;
+    // An untitled drawing's copy may have no name file: its name is UNTITLED.
+    if (fs::exists(copy.namePath, error)) {
+        fs::rename(copy.namePath, NamePathOf(ours), error);
+        if (error)
+            return false;
+    }
     fs::rename(copy.copyPath, ours, error);
     return !error;
 }

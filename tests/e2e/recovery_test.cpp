@@ -115,13 +115,15 @@ TEST_F(Recovery, NoDeletesTheCopyAndCancelKeepsItForTheNextStart)
 
 TEST_F(Recovery, AnUntitledDrawingIsRecoveredToo)
 {
-    LeaveCrashedCopy(kUntitledName);
+    const RecoveryCopy copy = LeaveCrashedCopy(kUntitledName);
     user_.ExpectMessageBox("Recover the unsaved changes of UNTITLED from 2026-12-20 17:00?",
                            "Quillmap", MB_YESNOCANCEL | MB_ICONQUESTION, IDYES);
     Restart();
     EXPECT_STREQ(DrawingName(), kUntitledName);
     EXPECT_TRUE(DrawingModified());
     EXPECT_EQ(MainElements().size(), 2u);
+    EXPECT_FALSE(fs::exists(copy.copyPath));
+    EXPECT_EQ(CopiesOfThisRun(), 1u);
 }
 
 // The copy comes after two minutes of unsaved changes or after 200 edit steps, leaves the
