@@ -1,4 +1,5 @@
-// Autosave: the timer that writes the recovery copy, and the offer of orphaned copies at start.
+// Autosave: the timer that writes the recovery copy (in a copy of the process, so the user does
+// not wait for the disk), and the offer of orphaned copies at start.
 #include "app/autosave.h"
 
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include "file/current_drawing.h"
 #include "file/file_commands.h"
 #include "file/recovery_copies.h"
+#include "platform/background_task.h"
 #include "platform/dialog.h"
 #include "platform/dos_paths.h"
 #include "platform/module.h"
@@ -33,6 +35,7 @@ struct AutosaveState {
     unsigned stepsAtCopy = 0;
     bool changedSinceCopy = false;
     DWORD changeSince = 0;   // when the changes not yet in a copy began
+    long writer = 0;         // the background task writing a copy, while it runs
 };
 AutosaveState autosave;
 
@@ -78,16 +81,9 @@ void OfferCopy(HWND window, const RecoveryCopy& copy)
     }
 }
 
-void WriteCopy(FigureTable& table)
+void NoteOutcome(bool written)
 {
-    ShowBusyCursor();
-    const int written =
-        WriteRecoveryCopy(autosave.folder, autosave.pid, DrawingName(), table);
-    RestoreCursor();
-    autosave.stepsAtCopy = table.EditSteps();
-    autosave.changedSinceCopy = false;
     if (written) {
-        autosave.copyExists = true;
         autosave.failureShown = false;
         return;
     }
@@ -97,6 +93,32 @@ void WriteCopy(FigureTable& table)
         const std::string text = "Cannot write the recovery copy in " + autosave.folder;
         MessageBox(autosave.window, text.c_str(), "Quillmap", MB_ICONEXCLAMATION | MB_OK);
     }
+}
+
+void WriteCopy(FigureTable& table)
+{
+    ShowBusyCursor();
+    // A copy of the process made now writes the drawing as it stands while the user goes on;
+    // without one the copy is written here and now.
+    const std::string name = DrawingName();
+    const auto write = [&] {
+        return WriteRecoveryCopy(autosave.folder, autosave.pid, name.c_str(), table) != 0;
+    };
+    autosave.writer = StartBackgroundTask(write);
+    const bool written = autosave.writer != 0 || write();
+    RestoreCursor();
+    autosave.stepsAtCopy = table.EditSteps();
+    autosave.changedSinceCopy = false;
+    autosave.copyExists = true;
+    if (!written)
+        NoteOutcome(false);
+}
+
+void RemoveCopies()
+{
+    FinishAutosaveWrite();
+    RemoveRecoveryCopies(autosave.folder, autosave.pid);
+    autosave.copyExists = false;
 }
 
 }  // namespace
@@ -129,13 +151,19 @@ void AutosaveTick(DWORD now)
     // drawing; the copy waits until the main window takes input again.
     if (autosave.window == nullptr || !IsWindowEnabled(autosave.window))
         return;
+    if (autosave.writer) {
+        const TaskState state = PollBackgroundTask(autosave.writer);
+        if (state == TaskState::Running)
+            return;
+        autosave.writer = 0;
+        NoteOutcome(state == TaskState::Succeeded);
+    }
     FigureTable* table = CurrentDrawing();
     if (table != autosave.table)
         ForgetDrawing();   // New, Open, or the re-read after a save
     if (table == nullptr || !DrawingModified()) {
         if (autosave.copyExists)
-            RemoveRecoveryCopies(autosave.folder, autosave.pid);
-        autosave.copyExists = false;
+            RemoveCopies();
         return;
     }
     const bool stepsTaken = table->EditSteps() != autosave.stepsAtCopy;
@@ -150,12 +178,22 @@ void AutosaveTick(DWORD now)
         WriteCopy(*table);
 }
 
+void FinishAutosaveWrite()
+{
+    if (autosave.writer == 0)
+        return;
+    const TaskState state = WaitForBackgroundTask(autosave.writer);
+    autosave.writer = 0;
+    if (state != TaskState::None)
+        NoteOutcome(state == TaskState::Succeeded);
+}
+
 void EndAutosave()
 {
     if (autosave.window == nullptr)
         return;
     KillTimer(autosave.window, kAutosaveTimer);
-    RemoveRecoveryCopies(autosave.folder, autosave.pid);
+    RemoveCopies();
     ReleaseProcessLock(autosave.lock, RecoveryLockPath(autosave.folder, autosave.pid).c_str());
     autosave = AutosaveState{};
 }

@@ -12,6 +12,8 @@ void StartAutosave(HWND window);
 LRESULT AutosaveTimer(HWND window, UINT message, WPARAM timerId, LPARAM lParam);
 // One look at the drawing at the given tick count (milliseconds): writes or removes the copy.
 void AutosaveTick(DWORD now);
+// Waits until a copy being written in the background is on disk.
+void FinishAutosaveWrite();
 // The clean end: the copy and the lock go.
 void EndAutosave();
 

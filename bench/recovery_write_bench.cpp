@@ -13,6 +13,7 @@
 #include "db/storage_arena.h"
 #include "file/drawing_file.h"
 #include "file/recovery_copies.h"
+#include "platform/background_task.h"
 #include "platform/message_box_console.h"
 #include "settings/current_settings.h"
 
@@ -53,6 +54,28 @@ void BM_RecoveryCopy(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// What the user waits for when autosave writes in a copy of the process: making that copy.
+void BM_RecoveryCopyInTheBackground(benchmark::State& state)
+{
+    auto table = Drawing(state.range(0));
+    if (!table) {
+        state.SkipWithError("no drawing");
+        return;
+    }
+    const std::string folder = (Work() / "recovery").string();
+    const std::string name = (Work() / "plan.qm1").string();
+    for (auto _ : state) {
+        const long task = StartBackgroundTask(
+            [&] { return WriteRecoveryCopy(folder, getpid(), name.c_str(), *table) != 0; });
+        state.PauseTiming();
+        if (WaitForBackgroundTask(task) != TaskState::Succeeded)
+            state.SkipWithError("copy not written");
+        state.ResumeTiming();
+    }
+    RemoveRecoveryCopies(folder, getpid());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
 void BM_SaveOfTheSameDrawing(benchmark::State& state)
 {
     auto table = Drawing(state.range(0));
@@ -70,5 +93,6 @@ void BM_SaveOfTheSameDrawing(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_RecoveryCopy)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RecoveryCopyInTheBackground)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveOfTheSameDrawing)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

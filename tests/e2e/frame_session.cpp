@@ -33,9 +33,11 @@ void FrameSession::SetUp()
     std::filesystem::create_directories(tempDir_ + "/windows");
     // WIN.INI of this test alone.
     setenv("QMAP_WINDOWS_DIR", (tempDir_ + "/windows").c_str(), 1);
-    // The recovery copies and the program's profile of this test alone.
-    setenv("XDG_STATE_HOME", (tempDir_ + "/state").c_str(), 1);
-    setenv("XDG_CONFIG_HOME", (tempDir_ + "/config").c_str(), 1);
+    // The recovery copies and the program's profile of this test alone, beside its folder so
+    // that the folder holds only what the test puts there.
+    std::filesystem::remove_all(tempDir_ + "-xdg");
+    setenv("XDG_STATE_HOME", (tempDir_ + "-xdg/state").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (tempDir_ + "-xdg/config").c_str(), 1);
     window_ = StartQmap(ProgramInstance(), nullptr, "", SW_SHOWNORMAL);
     ASSERT_NE(window_, nullptr);
     ResizeClient(640, 480);
@@ -46,6 +48,7 @@ void FrameSession::TearDown()
     Pump();
     EndAutosave();
     std::filesystem::remove_all(tempDir_);
+    std::filesystem::remove_all(tempDir_ + "-xdg");
 }
 
 void FrameSession::Pump()

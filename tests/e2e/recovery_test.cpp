@@ -148,15 +148,18 @@ TEST_F(Recovery, ChangesAreCopiedByTimeAndBySteps_ASaveRemovesTheCopy)
     AutosaveTick(start + kAutosaveIntervalMs - 1);
     EXPECT_FALSE(fs::exists(copy));
     AutosaveTick(start + kAutosaveIntervalMs);
+    FinishAutosaveWrite();
     ASSERT_TRUE(fs::exists(copy));
     const auto firstSize = fs::file_size(copy);
 
     for (unsigned i = 1; i < kAutosaveEditSteps; ++i)
         CurrentDrawing()->AddLine(0, 0, i, 0, 0, 0, i, 1);
     AutosaveTick(start + kAutosaveIntervalMs + 1);
+    FinishAutosaveWrite();
     EXPECT_EQ(fs::file_size(copy), firstSize) << "199 steps: not yet";
     CurrentDrawing()->AddLine(0, 0, 0, 0, 0, 0, 2, 2);
     AutosaveTick(start + kAutosaveIntervalMs + 2);
+    FinishAutosaveWrite();
     EXPECT_GT(fs::file_size(copy), firstSize) << "200 steps since the last copy";
     EXPECT_EQ(bytes(), saved);
 
