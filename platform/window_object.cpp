@@ -254,6 +254,10 @@ BOOL DestroyWindow(HWND window)
         while (!w->owned.empty())
             DestroyWindow(w->owned.back());
     const std::vector<HWND> tree = WindowTree(window);
+    // A top-level window that goes with the keyboard hands it to its owner, if that takes input.
+    HWND focus = GetFocus();
+    HWND heir = !(target->style & WS_CHILD) && focus && std::ranges::find(tree, focus) != tree.end()
+        ? FindWindowObject(target->parent) : nullptr;
     for (HWND w : tree)
         w->destroying = true;
     target->widget->hide();
@@ -284,6 +288,10 @@ BOOL DestroyWindow(HWND window)
     for (HWND w : tree) {
         Windows().Remove(w->number, w);
         delete w;
+    }
+    if (heir && IsWindowEnabled(heir) && IsWindowVisible(heir)) {
+        heir->widget->window()->activateWindow();
+        SetFocus(heir);
     }
     return TRUE;
 }

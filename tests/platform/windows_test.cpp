@@ -439,6 +439,26 @@ TEST(Windows, AnOwnedWindowTakesInputWhileItsOwnerIsDisabled)
     EXPECT_FALSE(IsWindow(owned));
 }
 
+// As a cancel box goes at the end of a job: the keyboard returns to the owner enabled again,
+// and never to an owner still disabled.
+TEST(Windows, DestroyingTheFocusedOwnedWindowGivesTheFocusBackToAnEnabledOwner)
+{
+    for (const BOOL ownerEnabled : {TRUE, FALSE}) {
+        HWND owner = CreateRecorder("Owner");
+        ShowAndSettle(owner);
+        HWND owned = CreateWindow(kRecorderClass, "Owned", WS_POPUP | WS_CAPTION, 60, 50, 80, 60,
+                                  owner, nullptr, ProgramInstance());
+        HWND button = CreateRecorderChild(owned, 2, 10, 10);
+        ShowAndSettle(owned);
+        SetFocus(button);
+        EnableWindow(owner, ownerEnabled);
+        DestroyWindow(owned);
+        EXPECT_EQ(GetFocus(), ownerEnabled ? owner : nullptr) << ownerEnabled;
+        EnableWindow(owner, TRUE);
+        DestroyWindow(owner);
+    }
+}
+
 TEST(Windows, SystemClassesExistForTheFirstWindowOfAProgram)
 {
     // No dialog has been made in this process: "static" panes need the classes all the same.
