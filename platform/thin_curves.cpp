@@ -107,6 +107,9 @@ void WalkThinEllipse(DeviceContext* dc, int left, int top, int right, int bottom
     const std::int64_t h = bottom - top;
     if (w < 0 || h < 0 || w > kMaxThinCurveSide || h > kMaxThinCurveSide)
         return;
+    // Every pixel of the outline lies in its box: one beside the clip leaves no mark.
+    if (right < dc->clipLeft || left >= dc->clipRight || bottom < dc->clipTop || top >= dc->clipBottom)
+        return;
     const Sector sector(arc, w > 0 ? static_cast<double>(w) : 1.0, h > 0 ? static_cast<double>(h) : 1.0);
     const OutlinePlotter plotter(dc, std::int64_t{left} + right, std::int64_t{top} + bottom, sector, color, rop2);
     const std::int64_t ww = w * w;
