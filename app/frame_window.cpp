@@ -181,7 +181,10 @@ LRESULT FRAMEWNDPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     if (handler == nullptr)
         return DefWindowProc(window, message, wParam, lParam);
     // Handlers answer 16-bit results, widened with their sign.
-    return static_cast<std::int16_t>(handler(window, message, wParam, lParam));
+    const auto result = static_cast<std::int16_t>(handler(window, message, wParam, lParam));
+    if (FigureTable* drawing = CurrentDrawing())
+        FinishScreenDrawing(*drawing);
+    return result;
 }
 
 bool RegisterFrameClass(HINSTANCE instance)

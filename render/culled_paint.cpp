@@ -66,6 +66,13 @@ void DrawMainInView(FigureTable& table, const RECT& logical)
     SetCurrentDevice(device);
 }
 
+namespace {
+
+// What was erased since the last repair: the union of the boxes the erases covered, drawing units.
+Box erasedArea = EmptyBox();
+
+} // namespace
+
 void EraseOnScreen(HWND window, FigureTable& table, Element& element)
 {
     const HDC device = GetDC(window);
@@ -76,6 +83,7 @@ void EraseOnScreen(HWND window, FigureTable& table, Element& element)
     ResetExtents();
     SetCurrentDevice(device);
     element.Draw(table, Placement{}, DrawMode::Erase);
+    ReleaseDC(window, device);
     const Box covered = GetExtents();
     ResetExtents();
     for (const Box& box : {before, covered})
@@ -85,11 +93,20 @@ void EraseOnScreen(HWND window, FigureTable& table, Element& element)
         }
     ElementExtents own;
     WidenByElement(table, element, Placement{}, own);
-    if (IsEmpty(covered) || !std::isfinite(own.reach)) {
-        ReleaseDC(window, device);
+    if (IsEmpty(covered))
         return;
-    }
-    const Box area = Grown(covered, own.reach + LogicalLengthToWorld(kSlackLogical));
+    const double reach = std::isfinite(own.reach) ? own.reach : LogicalLengthToWorld(kLogicalLimit);
+    const Box area = Grown(covered, reach + LogicalLengthToWorld(kSlackLogical));
+    Widen(erasedArea, area.minX, area.minY);
+    Widen(erasedArea, area.maxX, area.maxY);
+}
+
+void RepairErased(HWND window, FigureTable& table)
+{
+    if (IsEmpty(erasedArea))
+        return;
+    const Box area = erasedArea;
+    erasedArea = EmptyBox();
     double left = area.minX;
     double bottom = area.minY;
     double right = area.maxX;
@@ -97,18 +114,28 @@ void EraseOnScreen(HWND window, FigureTable& table, Element& element)
     WorldToLogical(left, bottom);
     WorldToLogical(right, top);
     const Box range = LogicalClipBox();
+    if (!(std::isfinite(left) && std::isfinite(right) && std::isfinite(top) && std::isfinite(bottom)))
+        return;
     const RECT box{ToLogical(std::clamp(std::floor(left), range.minX, range.maxX)),
                    ToLogical(std::clamp(std::floor(top), range.minY, range.maxY)),
                    ToLogical(std::clamp(std::ceil(right) + 1.0, range.minX, range.maxX)),
                    ToLogical(std::clamp(std::ceil(bottom) + 1.0, range.minY, range.maxY))};
-    if (box.left < box.right && box.top < box.bottom) {
-        std::vector<Element*> crossing = table.ElementsMeeting(Grown(area, MarkMargin(table)));
-        crossing.erase(std::remove(crossing.begin(), crossing.end(), &element), crossing.end());
-        const int saved = SaveDC(device);
-        IntersectClipRect(device, box.left, box.top, box.right, box.bottom);
-        FillRect(device, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-        table.DrawMainElements(crossing, DrawMode::Normal);
-        RestoreDC(device, saved);
-    }
+    if (!(box.left < box.right && box.top < box.bottom))
+        return;
+    const std::vector<Element*> crossing = table.ElementsMeeting(Grown(area, MarkMargin(table)));
+    const HDC device = GetDC(window);
+    if (device == nullptr)
+        return;
+    const int saved = SaveDC(device);
+    IntersectClipRect(device, box.left, box.top, box.right, box.bottom);
+    FillRect(device, &box, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetCurrentDevice(device);
+    table.DrawMainElements(crossing, DrawMode::Normal);
+    RestoreDC(device, saved);
     ReleaseDC(window, device);
+}
+
+void ForgetErased()
+{
+    erasedArea = EmptyBox();
 }

@@ -12,7 +12,11 @@ class FigureTable;
 // order): the whole list when the rectangle holds all of it, else the elements near it.
 void DrawMainInView(FigureTable& table, const RECT& logical);
 
-// Erases one element from the window (drawn in white), then paints the box it covered white
-// again and draws the elements crossing it there, clipped to it, so no gaps are left across
-// them. The element itself is left out of that (it may not be flagged erased yet).
+// Erases one element from the window (drawn in white) and keeps the box it covered for
+// RepairErased.
 void EraseOnScreen(HWND window, FigureTable& table, Element& element);
+// Paints the boxes erased since the last repair white again and draws the elements crossing
+// them there, clipped to them, so no gaps are left across them; erased elements stay away.
+// Whatever is drawn next on the window comes after this, and a whole repaint makes it moot.
+void RepairErased(HWND window, FigureTable& table);
+void ForgetErased();

@@ -29,6 +29,7 @@ void PaintDrawing(HWND window, FigureTable& table)
     PAINTSTRUCT paint;
     BeginPaint(window, &paint);
     EndPaint(window, &paint);
+    ForgetErased();
 
     const HDC device = GetDC(window);
     if (device == nullptr)
@@ -49,11 +50,18 @@ void PaintDrawing(HWND window, FigureTable& table)
 
 void DrawSelection(HWND window, FigureTable& table)
 {
+    RepairErased(window, table);
     const HDC device = GetDC(window);
     if (device == nullptr)
         return;
     DrawFigureOnDevice(device, table, kSelectionFigure, DrawMode::Normal);
     ReleaseDC(window, device);
+}
+
+void FinishScreenDrawing(FigureTable& table)
+{
+    if (mainWindow != nullptr)
+        RepairErased(mainWindow, table);
 }
 
 void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode)
@@ -64,6 +72,7 @@ void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode)
         EraseOnScreen(mainWindow, table, element);
         return;
     }
+    RepairErased(mainWindow, table);
     const HDC device = GetDC(mainWindow);
     if (device == nullptr)
         return;

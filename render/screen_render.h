@@ -19,6 +19,10 @@ void PaintDrawing(HWND window, FigureTable& table);
 // Draws "SELECT"; its elements are selected, so they show in the selection colour.
 void DrawSelection(HWND window, FigureTable& table);
 
+// Erasing leaves gaps across the elements that crossed what was erased until the next drawing on
+// the main window, or this, closes them; the frame calls it after every message.
+void FinishScreenDrawing(FigureTable& table);
+
 // Draws or erases one element in the main window (nothing before InstallScreenRenderer).
 void DrawElementOnScreen(FigureTable& table, Element& element, DrawMode mode);
 

@@ -220,5 +220,7 @@ TEST_F(CulledPaintTest, UndoAndDeleteLeaveTheElementsTheyCrossedWhole)
     WorldPoint corner2(31.0, 11.0);
     ASSERT_EQ(table.SelectByWindow(corner1, corner2), 1);
     table.DeleteSelection();
+    FinishScreenDrawing(table);   // as the frame does after each message
     EXPECT_EQ(Differences(ReadWindowPixels(window), withoutCrossing), 0);
 }
+
