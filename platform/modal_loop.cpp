@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/widget_window.h"
 #include "platform/window.h"
+#include "platform/window_object.h"
 
 namespace {
 ModalObserver* observer = nullptr;
@@ -28,15 +29,23 @@ ModalOwner DisableOwnerForModal(HWND owner)
 
 void ReturnToOwner(const ModalOwner& saved)
 {
-    if (!saved.owner || !IsWindow(saved.owner))
+    const bool hasOwner = saved.owner && IsWindow(saved.owner);
+    const bool hadFocus = saved.focus && IsWindow(saved.focus);
+    // Without an owner the keyboard goes back to where it was (a modeless box, say).
+    if (!hasOwner && !hadFocus)
         return;
-    if (saved.wasEnabled)
+    if (hasOwner && saved.wasEnabled)
         EnableWindow(saved.owner, TRUE);
-    if (QWidget* widget = WindowWidget(saved.owner)) {
+    if (QWidget* widget = WindowWidget(hasOwner ? saved.owner : saved.focus)) {
         widget->window()->activateWindow();
         widget->window()->raise();
     }
-    SetFocus(saved.focus && IsWindow(saved.focus) ? saved.focus : saved.owner);
+    HWND target = hadFocus ? saved.focus : saved.owner;
+    SetFocus(target);
+    // SetFocus does nothing when the focus window never changed, but Qt's focus moved with the
+    // modal: put it back on the window's widget.
+    if (const WindowObject* window = FindWindowObject(target); window && window->client)
+        window->client->setFocus(Qt::OtherFocusReason);
 }
 
 void FinishModal(ModalRun& run)

@@ -488,6 +488,32 @@ TEST(Dialogs, ModelessDialogTakesKeysOnlyThroughIsDialogMessage)
     EXPECT_FALSE(IsWindow(box));
 }
 
+// A print job's cancel box, its owner disabled, while a file dialog without an owner asks for the
+// job's file: the keys go to the box again afterwards, so Escape still cancels.
+TEST(Dialogs, ModelessDialogHasTheKeysAgainAfterADialogWithoutOwner)
+{
+    static const bool registered = RegisterDialogResource(kCancelBox);
+    ASSERT_TRUE(registered);
+    OwnerWindow owner;
+    HWND box = CreateDialog(nullptr, "TestCancelBox", owner.hwnd, CancelBoxProc);
+    ASSERT_NE(box, nullptr);
+    EnableWindow(owner.hwnd, FALSE);
+    char path[64] = "";
+    OPENFILENAME record;
+    record.lpstrFile = path;
+    record.nMaxFile = sizeof path;
+    ScriptedUser user;
+    user.ExpectSaveFileCancel();
+    EXPECT_FALSE(GetSaveFileName(&record));
+    PumpMessages();
+    commands = 0;
+    UserPressesKeyOnFocus(VK_ESCAPE);
+    Pump(box, true);
+    EXPECT_EQ(commands, 1);
+    EnableWindow(owner.hwnd, TRUE);
+    DestroyWindow(box);
+}
+
 TEST(Dialogs, BlackFrameStaticIsASurfaceWithItsOwnFrame)
 {
     OwnerWindow owner;
