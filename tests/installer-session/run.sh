@@ -52,7 +52,14 @@ pids+=($setup_pid)
 # The start dialog proposes drive A: (this disk) and c:\qmap (in the home folder): accept both.
 keys_to '^Setup$' key Return
 # The main window bears the caption of the message boxes that follow: they are the others.
-skip="$(xdotool search --onlyvisible --name '^Quillmap Setup$' | head -1)"
+# It may show a moment after the start dialog has gone: wait for it.
+skip=""
+for _ in $(seq 150); do
+  skip="$(xdotool search --onlyvisible --name '^Quillmap Setup$' 2>/dev/null | head -1)" || true
+  [ -n "$skip" ] && break
+  sleep 0.1
+done
+[ -n "$skip" ] || fail "the main window did not show"
 # Disk 2 is another folder: type it over the proposed A:\.
 keys_to '^Insert Disk$' key ctrl+a type "$work/dist/disk2"
 xdotool key Return
