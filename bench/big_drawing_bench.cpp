@@ -113,10 +113,12 @@ void FullRepaint(benchmark::State& state)
     Repaint(state, Box{0, 0, bench_gen::kSide, bench_gen::kSide});
 }
 
-// A tenth of the square each way, in its middle.
+// A hundredth of the square's area in its middle, of the 16:9 windows' shape.
 void OnePercentView(benchmark::State& state)
 {
-    Repaint(state, Box{450, 450, 450 + bench_gen::kSide / 10, 450 + bench_gen::kSide / 10});
+    const double width = bench_gen::kSide * 0.4 / 3.0;   // 133.3 x 75
+    const double height = bench_gen::kSide * 0.075;
+    Repaint(state, Box{450, 450, 450 + width, 450 + height});
 }
 
 // From the file to the first paint at its stored view (the whole square).
