@@ -3,11 +3,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "db/arena_command_line.h"
 #include "db/element.h"
+#include "file/file_commands.h"
 #include "frame_session.h"
+#include "platform/dialog.h"
 #include "platform/window.h"
 #include "res/qmap_commands.h"
 
@@ -88,4 +92,20 @@ TEST_F(BigDrawings, UndoOfALineLeavesTheThreeItCrossedWhole)
     ASSERT_GT(ChangedPixels(threeLines), 100);
     Choose(Command::Undo);
     EXPECT_EQ(ChangedPixels(threeLines), 0);
+}
+
+TEST_F(BigDrawings, ADrawingBeyondAnArenaTheCommandLineFixedGetsTheMemoryMessage)
+{
+    ArenaParameters fixed;
+    fixed.given = true;   // 51200 x 100, as "51200 100" on the command line
+    SetDrawingArena(fixed);
+    const std::string path = TempPath("big.qm1");
+    WriteLinesDrawing(path, 100000);
+    const auto before = std::filesystem::file_size(path);
+    user_.ExpectOpenFile(path);
+    user_.ExpectMessageBox("Memory table overflow.\nSave your drawing!", "Quillmap", MB_ICONEXCLAMATION | MB_OK, IDOK)
+        .ExpectMessageBox("Cannot read file " + path + " from disk", "Quillmap", MB_ICONEXCLAMATION | MB_OK, IDOK);
+    Choose(Command::Open);
+    EXPECT_TRUE(MainElements().empty());   // an empty untitled drawing remains
+    EXPECT_EQ(std::filesystem::file_size(path), before);
 }
