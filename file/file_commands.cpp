@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/shell_services.h"
+#include "db/draw_mode.h"
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
 #include "file/current_drawing.h"
@@ -182,6 +183,10 @@ LRESULT NewDrawing(HWND window, UINT, WPARAM, LPARAM)
 int LoadDrawingFile(HWND window, ViewAfterLoad view)
 {
     ShowBusyCursor();
+    // The selection goes with the drawing: its elements are shown in their own colours again,
+    // as the re-read after a save does not repaint.
+    if (FigureTable* old = CurrentDrawing())
+        old->ClearSelection(DrawMode::Normal);
     DiscardDrawing();
     if (!RecreateArena(ArenaForReading(chosenPath))) {
         RestoreCursor();

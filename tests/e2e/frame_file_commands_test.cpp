@@ -1,8 +1,10 @@
 // The File menu on the real frame: Save greyed while untitled, Save As, the save question's
 // paths, unreadable files, and the re-read after a save.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "app/modes.h"
 #include "app/qmap_start.h"
@@ -88,6 +90,34 @@ TEST_F(FileCommands, SaveReadsTheDrawingBackAndEndsTheUndoHistory)
     EXPECT_EQ(MainCount(), 2u);
     EXPECT_FALSE(DrawingModified());
     EXPECT_GE(std::filesystem::last_write_time(TempPath("plan.QM1")), before);
+}
+
+// The re-read drops the selection, so the screen shows the selected elements in their own
+// colour again: nothing is left in the selection colour.
+TEST_F(FileCommands, SaveRedrawsTheSelectionInItsOwnColours)
+{
+    const double x1 = DrawingX(kP1), y1 = DrawingY(kP1), x2 = DrawingX(kP2), y2 = DrawingY(kP2);
+    ASSERT_EQ(CurrentDrawing()->AddLine(0, RGB(0, 0, 0), x1, y1, 0, 0.0, x2, y2), 1);
+    SetDrawingModified();
+    Pump();
+    Choose(Command::Select);
+    ExpectTypedPoint(std::to_string(x1 - 0.5).c_str(), std::to_string(y2 - 0.5).c_str());
+    RightClick();
+    ExpectTypedPoint(std::to_string(x2 + 0.5).c_str(), std::to_string(y1 + 0.5).c_str());
+    RightClick();
+    Pump();
+    const auto inColour = [this](COLORREF colour) {
+        const std::vector<COLORREF> pixels = Pixels();
+        return std::count(pixels.begin(), pixels.end(), colour);
+    };
+    ASSERT_TRUE(CurrentDrawing()->HasSelection());
+    ASSERT_GT(inColour(Settings().SelectionColor), 10);
+    user_.ExpectSaveFile(TempPath("plan.QM1"));
+    Choose(Command::SaveAs);
+    Pump();
+    EXPECT_FALSE(CurrentDrawing()->HasSelection());
+    EXPECT_EQ(inColour(Settings().SelectionColor), 0);
+    EXPECT_GT(inColour(RGB(0, 0, 0)), 10);
 }
 
 TEST_F(FileCommands, CancelKeepsTheDrawingItsNameAndItsFlag)
