@@ -1,5 +1,6 @@
 // Splitting the command line into the arena's numbers and the file to open.
 #include "app/command_line.h"
+#include "platform/kernel.h"
 
 #include <cctype>
 #include <vector>
@@ -61,4 +62,9 @@ QmapCommandLine ParseQmapCommandLine(const char* text)
     }
     result.arena = ParseArenaCommandLine(numbers.c_str());
     return result;
+}
+
+std::string CommandLineDrawingPath(const QmapCommandLine& commandLine)
+{
+    return ProgramPathForHostPath(commandLine.file.c_str());
 }

@@ -13,3 +13,8 @@ struct QmapCommandLine {
 };
 
 QmapCommandLine ParseQmapCommandLine(const char* text);
+
+// The drawing named on the command line as the program opens it: a host path, made absolute
+// against the current folder and taken literally (no drive letter, no lookup by letter case), so
+// that its name, and a recovery copy's, still names that file from any folder. Empty for none.
+std::string CommandLineDrawingPath(const QmapCommandLine& commandLine);

@@ -92,7 +92,7 @@ HWND StartQmap(HINSTANCE instance, HINSTANCE previous, const char* commandLine, 
     // A drawing named on the command line (as the desktop opens one) replaces the new one; one
     // that cannot be read leaves its message and the untitled drawing.
     if (!arguments.file.empty())
-        OpenDrawingPath(window, arguments.file.c_str());
+        OpenDrawingPath(window, CommandLineDrawingPath(arguments).c_str());
     StartAutosave(window);
     return window;
 }

@@ -99,6 +99,24 @@ TEST_F(DxfCommands, TheCommandLineOpensItsDrawingOrLeavesAnUntitledOneAfterTheRe
     EXPECT_EQ(MainCount(), 0u);
 }
 
+TEST_F(DxfCommands, TheCommandLinesDrawingIsTheHostFileNamedFromAnyFolder)
+{
+    ASSERT_EQ(CurrentDrawing()->AddLine(0, 0, 1, 1, 0, 0, 4, 5), 1);
+    user_.ExpectSaveFile(TempPath("Plan.QM1"));
+    Choose(Command::SaveAs);
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(TempPath(""));
+    const std::string named = CommandLineDrawingPath(ParseQmapCommandLine("Plan.QM1"));
+    const std::string otherCase = CommandLineDrawingPath(ParseQmapCommandLine("plan.qm1"));
+    std::filesystem::current_path(before);
+    // Opened from another folder later (a recovered copy saved again), the name still holds.
+    EXPECT_EQ(OpenDrawingPath(window_, named.c_str()), 1);
+    EXPECT_EQ(std::filesystem::path(DrawingName()), std::filesystem::path(TempPath("Plan.QM1")));
+    // Letter case counts: no other file is taken for it.
+    ExpectWarning(user_, ("Cannot open file " + otherCase).c_str());
+    EXPECT_EQ(OpenDrawingPath(window_, otherCase.c_str()), 0);
+}
+
 TEST(QmapCommandLine, NumbersSizeTheArenaAndAnythingElseNamesTheDrawing)
 {
     struct Case {
