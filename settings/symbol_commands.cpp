@@ -8,6 +8,7 @@
 #include <string>
 
 #include "app/shell_services.h"
+#include "db/figure_name_list.h"
 #include "db/figure_table.h"
 #include "db/message_owner.h"
 #include "file/current_drawing.h"
@@ -45,30 +46,48 @@ void PlaceInsert(const WorldPoint& at)
                          insertScale - 1.0);
 }
 
+// Whether the figure places "MAIN" through its inserts: an insert of it in the drawing would make
+// the drawing place itself, and a drawing that does cannot be saved.
+bool PlacesTheDrawing(FigureTable& table, const char* name)
+{
+    FigureNameList names;
+    int status = 0;
+    table.CollectFigureNames(name, FigureTable::kNestingLimit + 1, names, status);
+    const bool places = names.Contains(kMainFigure);
+    FreeFigureNames(names);
+    if (places) {
+        const std::string text = std::string("The symbol ") + name +
+                                 " places the drawing itself and cannot be inserted.";
+        ShowProgramMessage(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    }
+    return places;
+}
+
+void DropSymbolFigure(FigureTable& table)
+{
+    table.SelectFigure(symbolName);
+    table.DeleteCurrentFigure();
+    table.SelectFigure(kMainFigure);
+}
+
 // The figure of the chosen symbol, loaded from its file unless the drawing has it already;
 // false (with the figure list as before) when it cannot be had.
 bool LoadSymbolFigure(HWND window, FigureTable& table, const std::string& path)
 {
-    if (table.HasFigure(symbolName))
-        return true;   // the drawing's figure is used as it is: the file is not read again
+    if (table.HasFigure(symbolName))   // used as it is: the file is not read again
+        return !PlacesTheDrawing(table, symbolName);
     if (!table.AddFigure(symbolName, 0, 0)) {
         table.SelectFigure(kMainFigure);
         return false;
     }
     if (!LoadFigureTable(window, path.c_str(), table, LoadMode::Merge) ||
-        !table.CheckNesting(symbolName)) {
-        table.SelectFigure(symbolName);
-        table.DeleteCurrentFigure();
-        table.SelectFigure(kMainFigure);
+        !table.CheckNesting(symbolName) || PlacesTheDrawing(table, symbolName)) {
+        DropSymbolFigure(table);
         return false;
     }
     table.SelectFigure(kMainFigure);
     return true;
 }
-
-}  // namespace
-
-namespace {
 
 int chosenUserSymbol = kFirstUserSymbolButton;
 

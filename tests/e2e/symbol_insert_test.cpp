@@ -135,6 +135,20 @@ TEST_F(SymbolInsert, AMissingSymbolFileSaysSoAndLeavesNoFigure)
     EXPECT_NE(CurrentMode(), InsertPositionMode);
 }
 
+TEST_F(SymbolInsert, ASymbolThatPlacesTheDrawingItselfIsNotInserted)
+{
+    // The drawing already holds a TRIANGLE that inserts MAIN (a hostile file can keep one).
+    ASSERT_EQ(CurrentDrawing()->AddFigure("TRIANGLE", 0, 0), 1);
+    ASSERT_EQ(CurrentDrawing()->AddInsert(0, 0, 0, 0, "MAIN", 0, 0), 1);
+    CurrentDrawing()->SelectFigure(kMainFigure);
+    ExpectChoice(101, "POLYGON", 101);
+    user_.ExpectMessageBox("The symbol TRIANGLE places the drawing itself and cannot be inserted.",
+                           "Quillmap", MB_OK | MB_ICONEXCLAMATION, IDOK);
+    Choose(Command::SymbolLibraries);
+    EXPECT_NE(CurrentMode(), InsertPositionMode);
+    EXPECT_TRUE(MainElements().empty());
+}
+
 TEST_F(SymbolInsert, AClickSnapsOntoALineEndOfAPlacedSymbol)
 {
     ExpectChoice(101, "POLYGON", 101);
