@@ -166,8 +166,7 @@ bool CreateMenuGroup(const std::string& group)
                                   EntryValue(Utf8(group)) + "\n";
     const std::string slug = Slug(group, "group");
     const std::string menu =
-        "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-        " \"http://www.freedesktop.org/standards/menu-spec/menu-1.0.dtd\">\n"
+        "<!DOCTYPE Menu>\n"
         "<Menu>\n"
         "  <Name>Applications</Name>\n"
         "  <Menu>\n"

@@ -4,10 +4,10 @@
 
 #include "platform/dialog.h"
 #include "platform/gdi.h"
-#include "platform/program.h"
 #include "platform/window.h"
 #include "settings/current_settings.h"
 #include "settings/preview_area.h"
+#include "settings/radio_choice_dialog.h"
 
 namespace {
 
@@ -15,10 +15,8 @@ constexpr int kFirstButton = 101;
 constexpr int kLastButton = 105;
 constexpr int kPreviewId = 106;
 
-int checkedButton = kFirstButton;
-
 // A one-pixel black line of the checked style down the preview's left edge.
-void DrawPreview(HWND dialog)
+void DrawPreview(HWND dialog, int checkedButton)
 {
     RECT area;
     HDC dc = BeginPreview(dialog, kPreviewId, area);
@@ -31,39 +29,15 @@ void DrawPreview(HWND dialog)
     EndPreview(dialog, kPreviewId, dc);
 }
 
-BOOL LINETYPEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    switch (message) {
-    case WM_INITDIALOG:
-        CheckRadioButton(dialog, kFirstButton, kLastButton, checkedButton);
-        return TRUE;
-    case WM_PAINT:
-        DrawPreview(dialog);
-        return FALSE;   // the dialog validates itself
-    case WM_COMMAND:
-        if (wParam >= kFirstButton && wParam <= kLastButton) {
-            checkedButton = wParam;
-            CheckRadioButton(dialog, kFirstButton, kLastButton, checkedButton);
-            DrawPreview(dialog);
-            return TRUE;
-        }
-        if (wParam == IDOK || wParam == IDCANCEL) {
-            EndDialog(dialog, wParam);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
-}
-
 }  // namespace
 
 bool ChooseLineType(HWND owner, std::int16_t& code)
 {
-    checkedButton = code >= LineTypeCode::kDash && code <= LineTypeCode::kDashDotDot ? kFirstButton + code
-                                                                                       : kFirstButton;
-    if (DialogBox(ProgramInstance(), kLineTypeDialogName, owner, LINETYPEDLGPROC) != IDOK)
+    int checkedButton = code >= LineTypeCode::kDash && code <= LineTypeCode::kDashDotDot
+                            ? kFirstButton + code
+                            : kFirstButton;
+    if (!ChooseRadioButton(owner, kLineTypeDialogName, kFirstButton, kLastButton, checkedButton,
+                           DrawPreview))
         return false;
     code = static_cast<std::int16_t>(checkedButton - kFirstButton);
     return true;

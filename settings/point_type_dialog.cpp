@@ -4,18 +4,16 @@
 
 #include "platform/dialog.h"
 #include "platform/gdi.h"
-#include "platform/program.h"
 #include "platform/window.h"
 #include "settings/current_settings.h"
 #include "settings/preview_area.h"
+#include "settings/radio_choice_dialog.h"
 
 namespace {
 
 constexpr int kFirstButton = 101;
 constexpr int kLastButton = 104;
 constexpr int kPreviewId = 108;
-
-int checkedButton = kFirstButton;
 
 void Segment(HDC dc, int x0, int y0, int x1, int y1)
 {
@@ -24,7 +22,7 @@ void Segment(HDC dc, int x0, int y0, int x1, int y1)
 }
 
 // The marker in the preview's rectangle, with the black stock pen and the white default brush.
-void DrawPreview(HWND dialog)
+void DrawPreview(HWND dialog, int checkedButton)
 {
     RECT r;
     HDC dc = BeginPreview(dialog, kPreviewId, r);
@@ -51,38 +49,13 @@ void DrawPreview(HWND dialog)
     EndPreview(dialog, kPreviewId, dc);
 }
 
-BOOL POINTTYPEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
-{
-    switch (message) {
-    case WM_INITDIALOG:
-        CheckRadioButton(dialog, kFirstButton, kLastButton, checkedButton);
-        return TRUE;
-    case WM_PAINT:
-        DrawPreview(dialog);
-        return FALSE;   // the dialog validates itself
-    case WM_COMMAND:
-        if (wParam >= kFirstButton && wParam <= kLastButton) {
-            checkedButton = wParam;
-            CheckRadioButton(dialog, kFirstButton, kLastButton, checkedButton);
-            DrawPreview(dialog);
-            return TRUE;
-        }
-        if (wParam == IDOK || wParam == IDCANCEL) {
-            EndDialog(dialog, wParam);
-            return TRUE;
-        }
-        return FALSE;
-    default:
-        return FALSE;
-    }
-}
-
 }  // namespace
 
 bool ChoosePointType(HWND owner, std::int16_t& code)
 {
-    checkedButton = kFirstButton + EffectivePointType(code) - PointTypeCode::kPlus;
-    if (DialogBox(ProgramInstance(), kPointTypeDialogName, owner, POINTTYPEDLGPROC) != IDOK)
+    int checkedButton = kFirstButton + EffectivePointType(code) - PointTypeCode::kPlus;
+    if (!ChooseRadioButton(owner, kPointTypeDialogName, kFirstButton, kLastButton, checkedButton,
+                           DrawPreview))
         return false;
     code = static_cast<std::int16_t>(checkedButton - kFirstButton + PointTypeCode::kPlus);
     return true;

@@ -12,6 +12,7 @@ struct RadioChoice {
     int first = 0;
     int last = 0;
     int checked = 0;
+    RadioPreview preview = nullptr;
 };
 RadioChoice choice;
 
@@ -21,11 +22,17 @@ BOOL RADIOCHOICEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
     case WM_INITDIALOG:
         CheckRadioButton(dialog, choice.first, choice.last, choice.checked);
         return TRUE;
+    case WM_PAINT:
+        if (choice.preview)
+            choice.preview(dialog, choice.checked);
+        return FALSE;   // the dialog validates itself
     case WM_COMMAND: {
         const int id = static_cast<int>(wParam);
         if (id >= choice.first && id <= choice.last) {
             choice.checked = id;
             CheckRadioButton(dialog, choice.first, choice.last, choice.checked);
+            if (choice.preview)
+                choice.preview(dialog, choice.checked);
             return TRUE;
         }
         if (id == IDOK || id == IDCANCEL) {
@@ -42,9 +49,9 @@ BOOL RADIOCHOICEDLGPROC(HWND dialog, UINT message, WPARAM wParam, LPARAM)
 }  // namespace
 
 bool ChooseRadioButton(HWND owner, const char* templateName, int firstButton, int lastButton,
-                       int& checked)
+                       int& checked, RadioPreview preview)
 {
-    choice = RadioChoice{firstButton, lastButton, checked};
+    choice = RadioChoice{firstButton, lastButton, checked, preview};
     if (DialogBox(ProgramInstance(), templateName, owner, RADIOCHOICEDLGPROC) != IDOK)
         return false;
     checked = choice.checked;
