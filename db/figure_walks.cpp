@@ -45,11 +45,14 @@ void ReportPlacementsBeyondBudget(double placements)
 // How many elements drawing `root` places through inserts, counted per figure (each figure's
 // elements once, times the placements of that figure): a pass over the figures, not over the
 // placements. Nesting deeper than drawing goes and inserts that lead back round count nothing,
-// as drawing does not follow them.
+// as drawing does not follow them; so with no figure but `root`, nothing is placed.
 double FigureTable::InsertPlacements(const Figure& root) const
 {
+    if (figures_.first == &root && figures_.last == &root)
+        return 0.0;
     std::unordered_map<const Figure*, double> placed;   // the elements a figure's draw places
     std::vector<const Figure*> path;
+    double rootElements = 0.0;
     auto count = [&](auto& self, const Figure& figure) -> double {
         if (const auto known = placed.find(&figure); known != placed.end())
             return known->second;
@@ -57,9 +60,10 @@ double FigureTable::InsertPlacements(const Figure& root) const
             std::find(path.begin(), path.end(), &figure) != path.end())
             return 0.0;
         path.push_back(&figure);
+        double own = 0.0;
         double total = 0.0;
         for (ListNode* node = figure.elements.FirstNode(); node; node = node->next) {
-            total += 1.0;
+            own += 1.0;
             if (node->record->TypeCode() != TypeCode::kInsert)
                 continue;
             char name[InsertElement::kNameLength + 1];
@@ -68,10 +72,13 @@ double FigureTable::InsertPlacements(const Figure& root) const
                 total += self(self, *inserted);
         }
         path.pop_back();
+        total += own;
+        if (&figure == &root)
+            rootElements = own;
         placed.emplace(&figure, total);
         return total;
     };
-    return count(count, root) - static_cast<double>(root.elements.Count());
+    return count(count, root) - rootElements;
 }
 
 void FigureTable::DrawFigure(const char* name, const Placement& placement, DrawMode mode)

@@ -1,6 +1,8 @@
 // Arcs on the plane: end points and sweep, points on an arc, a line meeting an arc, extents.
 #include "geom/arcs.h"
 
+#include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -111,11 +113,62 @@ LineArcIntersection IntersectLineArc(Bounds bounds, WorldPoint centre, double st
     return found;
 }
 
+AngleRay RayOf(double angle)
+{
+    return AngleRay{std::cos(angle), std::sin(angle)};
+}
+
+namespace {
+
+// The axis directions the extents pass through, as sums of quarters from the first one after a
+// start angle in [0, 2π), with their cosines and sines: worked out once, the same sums in the
+// same order as a loop adding quarters makes them. Arcs end before 4π, well within the steps.
+constexpr int kAxisSteps = 12;
+constexpr int kFirstQuarters = 5;   // a start just below 2π may divide to 4 quarters
+
+struct AxisSteps {
+    double angle[kAxisSteps];
+    AngleRay ray[kAxisSteps];
+};
+
+const AxisSteps& AxisStepsAfter(int quarters)
+{
+    static const auto table = [] {
+        std::array<AxisSteps, kFirstQuarters> steps{};
+        const double quarter = Pi() / 2.0;
+        for (int q = 0; q < kFirstQuarters; ++q) {
+            double axis = q * quarter + quarter;
+            for (int i = 0; i < kAxisSteps; ++i, axis += quarter) {
+                steps[q].angle[i] = axis;
+                steps[q].ray[i] = RayOf(axis);
+            }
+        }
+        return steps;
+    }();
+    return table[quarters];
+}
+
+bool SameBits(double a, double b)
+{
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
+} // namespace
+
 Box ArcExtents(double centreX, double centreY, double radius, double startAngle, double endAngle)
 {
-    const WorldPoint centre(centreX, centreY);
-    const WorldPoint startPoint = PointAtAngle(centre, radius, startAngle);
-    Box box{startPoint.GetX(), startPoint.GetY(), startPoint.GetX(), startPoint.GetY()};
+    return ArcExtents(centreX, centreY, radius, startAngle, endAngle, RayOf(startAngle), RayOf(endAngle));
+}
+
+Box ArcExtents(double centreX, double centreY, double radius, double startAngle, double endAngle,
+               const AngleRay& startRay, const AngleRay& endRay)
+{
+    const auto widen = [&](Box& box, const AngleRay& ray) {
+        Widen(box, centreX + radius * ray.cos, centreY + radius * ray.sin);
+    };
+    const double startX = centreX + radius * startRay.cos;
+    const double startY = centreY + radius * startRay.sin;
+    Box box{startX, startY, startX, startY};
 
     const double quarter = Pi() / 2.0;
     const double start = NormalizeAngle(startAngle);
@@ -129,11 +182,16 @@ Box ArcExtents(double centreX, double centreY, double radius, double startAngle,
 
     // The first axis direction strictly after the start.
     const auto quarters = static_cast<std::int16_t>(start / quarter);
-    for (double axis = quarters * quarter + quarter; axis < end; axis += quarter) {
-        const WorldPoint p = PointAtAngle(centre, radius, axis);
-        Widen(box, p.GetX(), p.GetY());
+    double axis = quarters * quarter + quarter;
+    if (quarters >= 0 && quarters < kFirstQuarters) {
+        const AxisSteps& steps = AxisStepsAfter(quarters);
+        int i = 0;
+        for (; i < kAxisSteps && steps.angle[i] < end; ++i)
+            widen(box, steps.ray[i]);
+        axis = i < kAxisSteps ? end : steps.angle[kAxisSteps - 1] + quarter;
     }
-    const WorldPoint endPoint = PointAtAngle(centre, radius, end);
-    Widen(box, endPoint.GetX(), endPoint.GetY());
+    for (; axis < end; axis += quarter)
+        widen(box, RayOf(axis));
+    widen(box, SameBits(end, endAngle) ? endRay : RayOf(end));
     return box;
 }

@@ -29,6 +29,16 @@ struct LineArcIntersection {
 LineArcIntersection IntersectLineArc(Bounds bounds, WorldPoint centre, double startAngle,
                                      double endAngle, double radius, WorldPoint a, WorldPoint b);
 
+// The cosine and sine of an angle, worked out once for the several steps that need them.
+struct AngleRay {
+    double cos = 1.0;
+    double sin = 0.0;
+};
+AngleRay RayOf(double angle);
+
 // Both end points and every axis direction the arc passes strictly between them; equal angles
 // are a full turn.
 Box ArcExtents(double centreX, double centreY, double radius, double startAngle, double endAngle);
+// The same with the rays of the two angles as given, where the caller has them already.
+Box ArcExtents(double centreX, double centreY, double radius, double startAngle, double endAngle,
+               const AngleRay& startRay, const AngleRay& endRay);

@@ -75,26 +75,6 @@ void ScalePoint(double baseX, double baseY, double scaleOffset, double& x, doubl
     y = y + (y - baseY) * scaleOffset;
 }
 
-void ApplyPlacement(const Placement& placement, double& x, double& y)
-{
-    if (placement.offsetX != 0.0)
-        x = x + placement.offsetX;
-    if (placement.offsetY != 0.0)
-        y = y + placement.offsetY;
-    if (placement.angle != 0.0)
-        RotatePoint(placement.baseX, placement.baseY, placement.angle, x, y);
-    if (placement.scaleOffset != 0.0)
-        ScalePoint(placement.baseX, placement.baseY, placement.scaleOffset, x, y);
-}
-
-void ApplyPlacement(const Placement& placement, WorldPoint& point)
-{
-    double x = point.GetX();
-    double y = point.GetY();
-    ApplyPlacement(placement, x, y);
-    point = WorldPoint(x, y);
-}
-
 bool PointInBox(WorldPoint p, WorldPoint a, WorldPoint b)
 {
     const bool outsideX = (p.GetX() < a.GetX() && p.GetX() < b.GetX())

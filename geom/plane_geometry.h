@@ -49,8 +49,26 @@ void RotatePoint(double baseX, double baseY, double angle, double& x, double& y)
 void ScalePoint(double baseX, double baseY, double scaleOffset, double& x, double& y);
 
 // Displaces, then turns and scales about the base; each step only when its value is not 0.
-void ApplyPlacement(const Placement& placement, double& x, double& y);
-void ApplyPlacement(const Placement& placement, WorldPoint& point);
+// Inline: every point of every element drawn comes through here, mostly untransformed.
+inline void ApplyPlacement(const Placement& placement, double& x, double& y)
+{
+    if (placement.offsetX != 0.0)
+        x = x + placement.offsetX;
+    if (placement.offsetY != 0.0)
+        y = y + placement.offsetY;
+    if (placement.angle != 0.0)
+        RotatePoint(placement.baseX, placement.baseY, placement.angle, x, y);
+    if (placement.scaleOffset != 0.0)
+        ScalePoint(placement.baseX, placement.baseY, placement.scaleOffset, x, y);
+}
+
+inline void ApplyPlacement(const Placement& placement, WorldPoint& point)
+{
+    double x = point.GetX();
+    double y = point.GetY();
+    ApplyPlacement(placement, x, y);
+    point = WorldPoint(x, y);
+}
 
 // Closed axis-parallel box spanned by a and b, in either order; edges count as inside.
 bool PointInBox(WorldPoint p, WorldPoint a, WorldPoint b);

@@ -2,15 +2,62 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
 
 namespace {
 
+// Pens and brushes are made for one drawing call and deleted right after it, a million times in
+// a repaint of a big drawing: their records go back to a free list and are used again, so making
+// and deleting one touches no allocator. The list holds the records freed and not yet taken
+// again (a handful while drawing) and lives to the end of the process, so a pen deleted by a
+// static's destructor still finds it.
+template <typename Data>
+class FreeRecords {
+public:
+    // A record as new: the description zeroed and no life yet.
+    Data* Take()
+    {
+        if (free_.empty())
+            return new Data;
+        Data* record = free_.back();
+        free_.pop_back();
+        record->description = {};
+        record->life = {};
+        return record;
+    }
+
+    void Give(Data* record)
+    {
+        if (free_.size() < kMaxKept)
+            free_.push_back(record);
+        else
+            delete record;
+    }
+
+private:
+    // Beyond this many, deleting frees the record: a burst of deletes keeps no large list.
+    static constexpr std::size_t kMaxKept = 4096;
+    std::vector<Data*> free_;
+};
+
+FreeRecords<PenData>& FreePens()
+{
+    static auto* const pens = new FreeRecords<PenData>;
+    return *pens;
+}
+
+FreeRecords<BrushData>& FreeBrushes()
+{
+    static auto* const brushes = new FreeRecords<BrushData>;
+    return *brushes;
+}
+
 PenData* MakePen(UINT style, int width, COLORREF color, bool stock)
 {
-    auto* pen = new PenData;
+    PenData* pen = FreePens().Take();
     pen->description.lopnStyle = style;
     pen->description.lopnWidth = {width, 0};
     pen->description.lopnColor = color & 0x00FFFFFF;
@@ -20,33 +67,40 @@ PenData* MakePen(UINT style, int width, COLORREF color, bool stock)
 
 BrushData* MakeBrush(UINT style, COLORREF color, bool stock)
 {
-    auto* brush = new BrushData;
+    BrushData* brush = FreeBrushes().Take();
     brush->description.lbStyle = style;
     brush->description.lbColor = color & 0x00FFFFFF;
     brush->life.stock = stock;
     return brush;
 }
 
-ObjectLife* LifeOf(GdiObject* object)
+void Destroy(PenData* pen) { FreePens().Give(pen); }
+void Destroy(BrushData* brush) { FreeBrushes().Give(brush); }
+void Destroy(FontData* font) { delete font; }
+void Destroy(BitmapData* bitmap) { delete bitmap; }
+
+// One selection fewer; a deleted object goes once no context holds it.
+template <typename Data>
+void Release(Data* data)
 {
-    switch (object->objectType) {
-    case OBJ_PEN: return &static_cast<PenData*>(object)->life;
-    case OBJ_BRUSH: return &static_cast<BrushData*>(object)->life;
-    case OBJ_FONT: return &static_cast<FontData*>(object)->life;
-    case OBJ_BITMAP: return &static_cast<BitmapData*>(object)->life;
-    default: return nullptr;
-    }
+    ObjectLife& life = data->life;
+    --life.selections;
+    if (life.selections <= 0 && life.deletePending && !life.stock)
+        Destroy(data);
 }
 
-void Destroy(GdiObject* object)
+template <typename Data>
+BOOL Delete(Data* data)
 {
-    switch (object->objectType) {
-    case OBJ_PEN: delete static_cast<PenData*>(object); break;
-    case OBJ_BRUSH: delete static_cast<BrushData*>(object); break;
-    case OBJ_FONT: delete static_cast<FontData*>(object); break;
-    case OBJ_BITMAP: delete static_cast<BitmapData*>(object); break;
-    default: break;
+    ObjectLife& life = data->life;
+    if (life.stock)
+        return TRUE;
+    if (life.selections > 0) {
+        life.deletePending = true;
+        return TRUE;
     }
+    Destroy(data);
+    return TRUE;
 }
 
 // Replaces the object in `slot`, keeping the selection counts; returns the previous one.
@@ -57,7 +111,7 @@ Data* Swap(Data*& slot, Data* next)
     Select(next->life);
     slot = next;
     if (previous)
-        Deselect(previous);
+        Release(previous);
     return previous;
 }
 
@@ -105,12 +159,13 @@ void Select(ObjectLife& life) { ++life.selections; }
 
 void Deselect(GdiObject* object)
 {
-    ObjectLife* life = LifeOf(object);
-    if (!life)
-        return;
-    --life->selections;
-    if (life->selections <= 0 && life->deletePending && !life->stock)
-        Destroy(object);
+    switch (object->objectType) {
+    case OBJ_PEN: Release(static_cast<PenData*>(object)); break;
+    case OBJ_BRUSH: Release(static_cast<BrushData*>(object)); break;
+    case OBJ_FONT: Release(static_cast<FontData*>(object)); break;
+    case OBJ_BITMAP: Release(static_cast<BitmapData*>(object)); break;
+    default: break;
+    }
 }
 
 PenData* StockPen(int index)
@@ -190,17 +245,13 @@ BOOL DeleteObject(HGDIOBJ object)
 {
     if (!IsObject(object))
         return FALSE;
-    ObjectLife* life = LifeOf(object);
-    if (!life)
-        return FALSE;
-    if (life->stock)
-        return TRUE;
-    if (life->selections > 0) {
-        life->deletePending = true;
-        return TRUE;
+    switch (object->objectType) {
+    case OBJ_PEN: return Delete(static_cast<PenData*>(object));
+    case OBJ_BRUSH: return Delete(static_cast<BrushData*>(object));
+    case OBJ_FONT: return Delete(static_cast<FontData*>(object));
+    case OBJ_BITMAP: return Delete(static_cast<BitmapData*>(object));
+    default: return FALSE;
     }
-    Destroy(object);
-    return TRUE;
 }
 
 int GetObject(HGDIOBJ object, int size, void* buffer)

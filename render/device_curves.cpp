@@ -1,8 +1,7 @@
 // Arcs and circles of the device primitives.
 #include "render/device_primitives.h"
 
-#include <cmath>
-
+#include "geom/arcs.h"
 #include "geom/plane_geometry.h"
 #include "geom/view.h"
 #include "platform/gdi.h"
@@ -10,7 +9,7 @@
 #include "render/visible_arc.h"
 
 void DeviceArc(HDC device, double centreX, double centreY, double radius, double startAngle,
-               double endAngle)
+               double endAngle, const AngleRay& startRay, const AngleRay& endRay)
 {
     WorldToLogical(centreX, centreY);
     const double r = WorldLengthToLogical(radius);
@@ -18,11 +17,12 @@ void DeviceArc(HDC device, double centreX, double centreY, double radius, double
     const double top = centreY + r;
     const double right = centreX + r;
     const double bottom = centreY - r;
-    // Logical y grows downward, so the angles are negated to keep the arc's sense.
-    const double startX = centreX + r * std::cos(-startAngle);
-    const double startY = centreY + r * std::sin(-startAngle);
-    const double endX = centreX + r * std::cos(-endAngle);
-    const double endY = centreY + r * std::sin(-endAngle);
+    // Logical y grows downward, so the angles are negated to keep the arc's sense: the cosine
+    // stays, the sine changes sign (exactly, the library's sine being odd).
+    const double startX = centreX + r * startRay.cos;
+    const double startY = centreY - r * startRay.sin;
+    const double endX = centreX + r * endRay.cos;
+    const double endY = centreY - r * endRay.sin;
     // The rays' points lie in the box unless an angle (read from a file as stored) is no
     // number; such an arc goes the checked way below, which draws nothing for it.
     if (InLogicalRange(left) && InLogicalRange(top) && InLogicalRange(right) &&

@@ -2,6 +2,7 @@
 // 16-bit logical integers out to the device (WorldToLogical, WorldLengthToLogical).
 #pragma once
 
+#include "geom/arcs.h"
 #include "geom/text_box.h"
 #include "geom/world_point.h"
 #include "platform/types.h"
@@ -13,9 +14,10 @@ HPEN MakeElementPen(int style, double width, COLORREF color);
 
 void DeviceLine(HDC device, double x1, double y1, double x2, double y2);
 
-// Counter-clockwise from the start angle to the end angle (radians), as seen on the plane.
+// Counter-clockwise from the start angle to the end angle (radians), as seen on the plane; the
+// rays are those of the two angles (RayOf), which the caller has worked out for the extents.
 void DeviceArc(HDC device, double centreX, double centreY, double radius, double startAngle,
-               double endAngle);
+               double endAngle, const AngleRay& startRay, const AngleRay& endRay);
 void DeviceCircle(HDC device, double centreX, double centreY, double radius);
 
 // Point types: 2 X, 3 circle, 4 box, anything else plus; `size` is the marker's overall size.

@@ -50,14 +50,16 @@ void ArcElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)
     const double r = radius * (1.0 + placement.scaleOffset);
     const double start = startAngle + placement.angle;
     const double end = endAngle + placement.angle;
-    const Box extents = ArcExtents(centre.GetX(), centre.GetY(), r, start, end);
+    const AngleRay startRay = RayOf(start);
+    const AngleRay endRay = RayOf(end);
+    const Box extents = ArcExtents(centre.GetX(), centre.GetY(), r, start, end, startRay, endRay);
     ExtendExtents(extents.minX, extents.minY);
     ExtendExtents(extents.maxX, extents.maxY);
     if (!CurrentDeviceDraws())
         return;
     const HDC device = CurrentDevice();
     const SelectedPen pen = StrokePen(device, *this, lineType, lineWidth, placement, mode);
-    DeviceArc(device, centre.GetX(), centre.GetY(), r, start, end);
+    DeviceArc(device, centre.GetX(), centre.GetY(), r, start, end, startRay, endRay);
 }
 
 void CircleElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)

@@ -2,8 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "geom/arcs.h"
 #include "geom/intersections.h"
@@ -307,6 +310,47 @@ TEST(Arcs, ExtentsHoldBothEndsAndEveryAxisPassed)
     EXPECT_NEAR(moved.minY, -20, 1e-12);
     EXPECT_NEAR(moved.maxX, 12, 1e-12);
     EXPECT_NEAR(moved.maxY, -18, 1e-12);
+}
+
+// The extents come from rays worked out once (the axis directions, the ends the caller has):
+// the same reals, to the last bit, as widening by every point worked out on its own.
+TEST(Arcs, ExtentsAreThoseOfEveryPointComputedInTurn)
+{
+    const auto pointByPoint = [](double cx, double cy, double r, double startAngle, double endAngle) {
+        const auto widen = [&](Box& box, double angle) {
+            Widen(box, cx + r * std::cos(angle), cy + r * std::sin(angle));
+        };
+        Box box{cx + r * std::cos(startAngle), cy + r * std::sin(startAngle),
+                cx + r * std::cos(startAngle), cy + r * std::sin(startAngle)};
+        const double quarter = pi / 2.0;
+        const double start = NormalizeAngle(startAngle);
+        double end = NormalizeAngle(endAngle);
+        if (end < start)
+            end += 2.0 * pi;
+        if (NearlyEqual(end - start, 0.0))
+            end = start + 2.0 * pi;
+        const auto quarters = static_cast<std::int16_t>(start / quarter);
+        for (double axis = quarters * quarter + quarter; axis < end; axis += quarter)
+            widen(box, axis);
+        widen(box, end);
+        return box;
+    };
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> angle(-7.0, 14.0);
+    std::uniform_real_distribution<double> coordinate(-1e4, 1e4);
+    std::vector<std::pair<double, double>> angles = {
+        {0, 0}, {0, 2 * pi}, {2 * pi - 1e-16, 0}, {std::nextafter(2 * pi, 0.0), 1.0},
+        {pi / 2, pi / 2}, {pi / 2, 3 * pi / 2}, {-0.0, pi}, {1.1e74, -1.1e74}};
+    for (int i = 0; i < 20000; ++i)
+        angles.emplace_back(angle(random), angle(random));
+    for (const auto& [start, end] : angles) {
+        const double cx = coordinate(random);
+        const double cy = coordinate(random);
+        const Box expected = pointByPoint(cx, cy, 37.5, start, end);
+        const Box box = ArcExtents(cx, cy, 37.5, start, end);
+        ASSERT_EQ(box, expected) << start << ".." << end;
+        EXPECT_EQ(ArcExtents(cx, cy, 37.5, start, end, RayOf(start), RayOf(end)), expected);
+    }
 }
 
 // A window edge across a circle must find both crossings wherever the circle lies, not

@@ -234,6 +234,46 @@ TEST(Pens, DeletingASelectedObjectKeepsItUntilItIsDeselected)
     SelectObject(dc, old);
 }
 
+// Deleted pens and brushes are used again for the next ones made: a new object carries nothing
+// of the one whose record it took (its description, a pending delete).
+TEST(Pens, ObjectsMadeAfterDeletesAreWhollyNew)
+{
+    Canvas canvas(20, 20);
+    HDC dc = canvas.dc();
+    for (int round = 0; round < 3; ++round) {
+        HPEN dashed = CreatePen(PS_DASH, 3, RGB(9, 8, 7));
+        HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
+        const HPEN oldPen = SelectObject(dc, dashed);
+        const HBRUSH oldBrush = SelectObject(dc, red);
+        EXPECT_TRUE(DeleteObject(dashed));   // pending while selected
+        EXPECT_TRUE(DeleteObject(red));
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+
+        HPEN pen = CreatePen(PS_SOLID, 0, RGB(0, 0, 255));
+        HBRUSH brush = CreateSolidBrush(RGB(0, 255, 0));
+        SelectObject(dc, pen);
+        SelectObject(dc, brush);
+        SelectObject(dc, oldPen);   // deselected, not deleted: both stay
+        SelectObject(dc, oldBrush);
+        LOGPEN penDescription;
+        ASSERT_EQ(GetObject(pen, sizeof penDescription, &penDescription), static_cast<int>(sizeof penDescription));
+        EXPECT_EQ(penDescription.lopnStyle, PS_SOLID);
+        EXPECT_EQ(penDescription.lopnWidth.x, 0);
+        EXPECT_EQ(penDescription.lopnWidth.y, 0);
+        EXPECT_EQ(penDescription.lopnColor, RGB(0, 0, 255));
+        SelectObject(dc, pen);
+        SelectObject(dc, brush);
+        Rectangle(dc, 2, 2, 12, 12);
+        EXPECT_EQ(GetPixel(dc, 2, 5), RGB(0, 0, 255));
+        EXPECT_EQ(GetPixel(dc, 6, 6), RGB(0, 255, 0));
+        SelectObject(dc, oldPen);
+        SelectObject(dc, oldBrush);
+        EXPECT_TRUE(DeleteObject(pen));
+        EXPECT_TRUE(DeleteObject(brush));
+    }
+}
+
 TEST(Pens, FillRectAndPatBlt)
 {
     Canvas canvas(20, 20);
