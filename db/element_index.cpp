@@ -2,6 +2,7 @@
 #include "db/element_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "db/element.h"
@@ -192,12 +193,38 @@ bool Inside(const Box& box, const Box& window)
 
 } // namespace
 
+void ElementIndex::PutInListOrder()
+{
+    // A few positions sort faster than a pass over the bitmap; many go through it, in time
+    // linear in their number and a 64th of the list's length.
+    if (found_.size() * 1024 < order_.size()) {
+        std::sort(found_.begin(), found_.end());
+        found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+        return;
+    }
+    marks_.resize((order_.size() + 63) / 64);
+    std::size_t low = marks_.size();
+    std::size_t high = 0;
+    for (std::uint32_t position : found_) {
+        const std::size_t word = position >> 6;
+        marks_[word] |= std::uint64_t{1} << (position & 63);
+        low = std::min(low, word);
+        high = std::max(high, word);
+    }
+    found_.clear();
+    for (std::size_t word = low; word <= high && word < marks_.size(); ++word) {
+        for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1)
+            found_.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
+        marks_[word] = 0;
+    }
+}
+
 const std::vector<Element*>& ElementIndex::Found()
 {
     found_.insert(found_.end(), always_.begin(), always_.end());
-    std::sort(found_.begin(), found_.end());
-    found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
+    PutInListOrder();
     candidates_.clear();
+    candidates_.reserve(found_.size());
     for (std::uint32_t position : found_)
         candidates_.push_back(order_[position]);
     return candidates_;

@@ -100,6 +100,8 @@ private:
     void RefreshTextFonts(const ScreenMeasureState& state);
     void Update(FigureTable& table);
     TextReach ReachOfTexts(FigureTable& table);
+    // Puts found_ in list order, each position once.
+    void PutInListOrder();
     const std::vector<Element*>& Found();
     std::uint32_t PositionOf(Element& element);
 
@@ -130,6 +132,7 @@ private:
     std::vector<std::uint32_t> hashPositions_;
     std::size_t hashed_ = 0;                  // positions below this are in the hash
     std::vector<std::uint32_t> found_;
+    std::vector<std::uint64_t> marks_;        // a bit for each position, all clear between queries
     std::vector<Element*> candidates_;
 };
 
