@@ -7,24 +7,19 @@
 
 #include "geom/plane_geometry.h"
 
-namespace {
-
-struct ViewState {
-    double areaWidth = 1.0;
-    double areaHeight = 1.0;
-    double viewMinX = 0.0;
-    double viewMinY = 0.0;
-    double viewMaxX = 0.0;
-    double viewMaxY = 0.0;
-    double unitsPerLogical = 0.0;
-};
+namespace view_detail {
 
 ViewState view;
+Box drawingExtents = EmptyBox();
+
+} // namespace view_detail
+
+using view_detail::view;
+
+namespace {
 
 // Entry 0 is the most recent; four exact zeros mark an empty entry.
 std::array<Box, kViewHistoryDepth> viewHistory{};
-
-Box drawingExtents = EmptyBox();
 
 bool IsEmptyEntry(const Box& entry)
 {
@@ -88,21 +83,10 @@ double GetUnitsPerLogical()
     return view.unitsPerLogical;
 }
 
-void WorldToLogical(double& x, double& y)
-{
-    x = (x - view.viewMinX) / view.unitsPerLogical;
-    y = view.areaHeight - (y - view.viewMinY) / view.unitsPerLogical;
-}
-
 void LogicalToWorld(double& x, double& y)
 {
     x = x * view.unitsPerLogical + view.viewMinX;
     y = (view.areaHeight - y) * view.unitsPerLogical + view.viewMinY;
-}
-
-double WorldLengthToLogical(double length)
-{
-    return length / view.unitsPerLogical;
 }
 
 double LogicalLengthToWorld(double length)
@@ -191,17 +175,12 @@ void ClearViewHistory()
     viewHistory.fill(Box{});
 }
 
-void ExtendExtents(double x, double y)
-{
-    Widen(drawingExtents, x, y);
-}
-
 void ResetExtents()
 {
-    drawingExtents = EmptyBox();
+    view_detail::drawingExtents = EmptyBox();
 }
 
 Box GetExtents()
 {
-    return drawingExtents;
+    return view_detail::drawingExtents;
 }

@@ -4,6 +4,25 @@
 
 #include "geom/box.h"
 
+// The view's state, written only by view.cpp; the conversions and ExtendExtents below read it
+// inline, since every point of every element drawn goes through them.
+namespace view_detail {
+
+struct ViewState {
+    double areaWidth = 1.0;
+    double areaHeight = 1.0;
+    double viewMinX = 0.0;
+    double viewMinY = 0.0;
+    double viewMaxX = 0.0;
+    double viewMaxY = 0.0;
+    double unitsPerLogical = 0.0;
+};
+
+extern ViewState view;
+extern Box drawingExtents;
+
+} // namespace view_detail
+
 // Logical coordinates grow right and down from the area's top-left corner; one logical unit
 // is square on the device. Drawing units grow right and up.
 
@@ -22,9 +41,17 @@ Box GetView();
 double GetUnitsPerLogical();
 
 // Plain conversions; whole device coordinates are cut toward zero by whoever draws.
-void WorldToLogical(double& x, double& y);
+inline void WorldToLogical(double& x, double& y)
+{
+    const view_detail::ViewState& view = view_detail::view;
+    x = (x - view.viewMinX) / view.unitsPerLogical;
+    y = view.areaHeight - (y - view.viewMinY) / view.unitsPerLogical;
+}
 void LogicalToWorld(double& x, double& y);
-double WorldLengthToLogical(double length);
+inline double WorldLengthToLogical(double length)
+{
+    return length / view_detail::view.unitsPerLogical;
+}
 double LogicalLengthToWorld(double length);
 
 // The drawing-unit box whose points convert to logical coordinates well inside the 16-bit
@@ -50,6 +77,9 @@ bool HasPreviousView();
 void ClearViewHistory();
 
 // The box of everything drawn since the last reset, in drawing units.
-void ExtendExtents(double x, double y);
+inline void ExtendExtents(double x, double y)
+{
+    Widen(view_detail::drawingExtents, x, y);
+}
 void ResetExtents();
 Box GetExtents();

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <vector>
 
 #include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
@@ -10,54 +9,42 @@
 namespace {
 
 // Pens and brushes are made for one drawing call and deleted right after it, a million times in
-// a repaint of a big drawing: their records go back to a free list and are used again, so making
+// a repaint of a big drawing: their records go onto a free list and are used again, so making
 // and deleting one touches no allocator. The list holds the records freed and not yet taken
-// again (a handful while drawing) and lives to the end of the process, so a pen deleted by a
-// static's destructor still finds it.
+// again (a handful while drawing); they are never given back, so a pen deleted by a static's
+// destructor at exit still has its list.
 template <typename Data>
 class FreeRecords {
 public:
     // A record as new: the description zeroed and no life yet.
     Data* Take()
     {
-        if (free_.empty())
+        Data* record = first_;
+        if (!record)
             return new Data;
-        Data* record = free_.back();
-        free_.pop_back();
+        first_ = record->nextFree;
         record->description = {};
         record->life = {};
+        record->nextFree = nullptr;
         return record;
     }
 
     void Give(Data* record)
     {
-        if (free_.size() < kMaxKept)
-            free_.push_back(record);
-        else
-            delete record;
+        record->nextFree = first_;
+        first_ = record;
     }
 
 private:
-    // Beyond this many, deleting frees the record: a burst of deletes keeps no large list.
-    static constexpr std::size_t kMaxKept = 4096;
-    std::vector<Data*> free_;
+    Data* first_ = nullptr;
 };
 
-FreeRecords<PenData>& FreePens()
-{
-    static auto* const pens = new FreeRecords<PenData>;
-    return *pens;
-}
-
-FreeRecords<BrushData>& FreeBrushes()
-{
-    static auto* const brushes = new FreeRecords<BrushData>;
-    return *brushes;
-}
+constinit FreeRecords<PenData> freePens;
+constinit FreeRecords<BrushData> freeBrushes;
 
 PenData* MakePen(UINT style, int width, COLORREF color, bool stock)
 {
-    PenData* pen = FreePens().Take();
+    PenData* pen = freePens.Take();
     pen->description.lopnStyle = style;
     pen->description.lopnWidth = {width, 0};
     pen->description.lopnColor = color & 0x00FFFFFF;
@@ -67,15 +54,15 @@ PenData* MakePen(UINT style, int width, COLORREF color, bool stock)
 
 BrushData* MakeBrush(UINT style, COLORREF color, bool stock)
 {
-    BrushData* brush = FreeBrushes().Take();
+    BrushData* brush = freeBrushes.Take();
     brush->description.lbStyle = style;
     brush->description.lbColor = color & 0x00FFFFFF;
     brush->life.stock = stock;
     return brush;
 }
 
-void Destroy(PenData* pen) { FreePens().Give(pen); }
-void Destroy(BrushData* brush) { FreeBrushes().Give(brush); }
+void Destroy(PenData* pen) { freePens.Give(pen); }
+void Destroy(BrushData* brush) { freeBrushes.Give(brush); }
 void Destroy(FontData* font) { delete font; }
 void Destroy(BitmapData* bitmap) { delete bitmap; }
 

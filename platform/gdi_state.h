@@ -35,11 +35,13 @@ struct ObjectLife {
 struct PenData final : PenObject {
     LOGPEN description;
     ObjectLife life;
+    PenData* nextFree = nullptr;   // on the free list of deleted pens (gdi_objects.cpp)
 };
 
 struct BrushData final : BrushObject {
     LOGBRUSH description;
     ObjectLife life;
+    BrushData* nextFree = nullptr;
 };
 
 struct ResolvedFont;   // the Qt font and metrics of a font at one device scale (fonts.cpp)
