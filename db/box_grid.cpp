@@ -170,23 +170,34 @@ void BoxGrid::QueryList(const std::vector<std::uint32_t>& ids, const Box& window
             positions.push_back(entries_[id].position);
 }
 
-void BoxGrid::Query(const Box& window, std::vector<std::uint32_t>& positions)
+void BoxGrid::RebuildIfDue()
 {
     // Rebuilt once the boxes placed since the last build are many enough to slow queries down;
     // the cost of a build is spread over at least as many placements.
     if (recent_.size() > std::max<std::size_t>(2048, (entries_.size() - recent_.size()) / 8))
         Rebuild();
-    const Box w = WithTolerance(window);
+}
+
+bool BoxGrid::CellsFor(const Box& window, CellRange& range) const
+{
     // A box meeting the window has its lower-left corner at most the largest box's size below
     // and to the left of the window.
-    if (columns_ > 0 && w.maxX >= originX_ && w.maxY >= originY_) {
-        const std::size_t x0 = Column(w.minX - widest_);
-        const std::size_t x1 = Column(w.maxX);
-        const std::size_t y0 = Row(w.minY - tallest_);
-        const std::size_t y1 = Row(w.maxY);
-        for (std::size_t y = y0; y <= y1; ++y) {
-            const std::size_t first = cellStart_[y * columns_ + x0];
-            const std::size_t last = cellStart_[y * columns_ + x1 + 1];
+    if (columns_ == 0 || !(window.maxX >= originX_ && window.maxY >= originY_))
+        return false;
+    range = CellRange{Column(window.minX - widest_), Column(window.maxX), Row(window.minY - tallest_),
+                      Row(window.maxY)};
+    return true;
+}
+
+void BoxGrid::Query(const Box& window, std::vector<std::uint32_t>& positions)
+{
+    RebuildIfDue();
+    const Box w = WithTolerance(window);
+    CellRange cells;
+    if (CellsFor(w, cells)) {
+        for (std::size_t y = cells.y0; y <= cells.y1; ++y) {
+            const std::size_t first = cellStart_[y * columns_ + cells.x0];
+            const std::size_t last = cellStart_[y * columns_ + cells.x1 + 1];
             for (std::size_t i = first; i < last; ++i) {
                 const CellItem& item = cellItems_[i];
                 const Entry& e = item.entry;
@@ -198,4 +209,15 @@ void BoxGrid::Query(const Box& window, std::vector<std::uint32_t>& positions)
     }
     QueryList(large_, w, positions);
     QueryList(recent_, w, positions);
+}
+
+std::size_t BoxGrid::CountAtMost(const Box& window)
+{
+    RebuildIfDue();
+    std::size_t count = large_.size() + recent_.size();
+    CellRange cells;
+    if (CellsFor(WithTolerance(window), cells))
+        for (std::size_t y = cells.y0; y <= cells.y1; ++y)
+            count += cellStart_[y * columns_ + cells.x1 + 1] - cellStart_[y * columns_ + cells.x0];
+    return count;
 }

@@ -18,6 +18,9 @@ public:
     void Place(std::uint32_t position, const Box& box);
     // Appends the position of every box that meets the window (some may come twice).
     void Query(const Box& window, std::vector<std::uint32_t>& positions);
+    // At most how many positions Query would give for the window, told from the cells'
+    // sizes without looking at the boxes.
+    std::size_t CountAtMost(const Box& window);
     std::size_t Size() const { return entries_.size(); }
     // A box holding every box ever placed since the last Clear (moved ones at both places).
     const Box& Bounds() const { return bounds_; }
@@ -38,7 +41,15 @@ private:
     // A box wider or taller than this many cells waits in the list of large ones.
     static constexpr double kMaxSpan = 2.0;
 
+    // The cells a query of the window reads: rows y0 to y1, in each columns x0 to x1.
+    struct CellRange {
+        std::size_t x0, x1, y0, y1;
+    };
+
     void Rebuild();
+    void RebuildIfDue();
+    // False when the window misses every cell.
+    bool CellsFor(const Box& window, CellRange& range) const;
     std::size_t Column(double x) const;
     std::size_t Row(double y) const;
     void QueryList(const std::vector<std::uint32_t>& ids, const Box& window,

@@ -230,19 +230,19 @@ const std::vector<Element*>& ElementIndex::Found()
     return candidates_;
 }
 
-bool ElementIndex::AllWithin(FigureTable& table, const Box& window)
+bool ElementIndex::IsBuilt(const FigureTable& table) const
+{
+    return lastNode_ != nullptr && main_ == table.FindFigure(kMainFigure);
+}
+
+std::size_t ElementIndex::MostCandidates(FigureTable& table, const Box& window)
 {
     Update(table);
-    if (!always_.empty() || !Inside(shapes_.Bounds(), window))
-        return false;
-    if (texts_.Size() > 0 &&
-        !Inside(Grown(texts_.Bounds(), ReachFor(ReachOfTexts(table), static_cast<double>(textLength_))),
-                window))
-        return false;
-    for (const InsertEntry& entry : inserts_)
-        if (entry.holdsText || !Inside(WithTolerance(entry.box), window))
-            return false;
-    return true;
+    std::size_t count = shapes_.CountAtMost(window) + inserts_.size() + always_.size();
+    if (texts_.Size() > 0)
+        count += texts_.CountAtMost(
+            Grown(window, ReachFor(ReachOfTexts(table), static_cast<double>(textLength_))));
+    return count;
 }
 
 double ElementIndex::MarkReach(FigureTable& table)

@@ -60,9 +60,13 @@ public:
     // from its measurement on the screen, kept while nothing it depends on changes.
     int TextInWindow(FigureTable& table, std::uint32_t position, const WorldPoint& corner1,
                      const WorldPoint& corner2);
-    // Whether every element of "MAIN" lies inside the window, texts with the reach of their
-    // boxes (false whenever the index cannot tell).
-    bool AllWithin(FigureTable& table, const Box& window);
+    // Whether the index holds the elements of this table's "MAIN": a query has built it.
+    bool IsBuilt(const FigureTable& table) const;
+    // At most how many elements Candidates would give for the window when selecting, told
+    // from the sizes of the grid's cells without looking at the elements.
+    std::size_t MostCandidates(FigureTable& table, const Box& window);
+    // How many elements "MAIN" held at the last query.
+    std::size_t Size() const { return order_.size(); }
     // How far beyond their boxes the elements' pens and markers may mark, in drawing units.
     double MarkReach(FigureTable& table);
     // The elements of "MAIN" that may reach outside the box (texts by generous boxes), in list

@@ -153,8 +153,15 @@ public:
     {
         return index_.Candidates(*this, rectangle, ElementIndex::Purpose::Select);
     }
-    // Whether "MAIN" lies wholly inside the rectangle (texts by generous boxes).
-    bool MainWithin(const Box& rectangle) { return index_.AllWithin(*this, rectangle); }
+    // Whether the element index of "MAIN" is built: the first search or culled paint builds it.
+    bool MainIndexBuilt() const { return index_.IsBuilt(*this); }
+    // At most how many elements ElementsMeeting would give for the rectangle, and how many
+    // "MAIN" holds, both told by the index without looking at the elements.
+    std::size_t MostElementsMeeting(const Box& rectangle)
+    {
+        return index_.MostCandidates(*this, rectangle);
+    }
+    std::size_t MainIndexedCount() const { return index_.Size(); }
     // How far pens and markers of "MAIN" may mark beyond the elements' geometry.
     double MainMarkReach() { return index_.MarkReach(*this); }
     // The elements of "MAIN" that may reach outside the box, in list order.

@@ -45,14 +45,46 @@ double MarkMargin(FigureTable& table)
     return table.MainMarkReach() + LogicalLengthToWorld(kSlackLogical);
 }
 
+// The share of the box's area that the view covers; along an axis where the box has no
+// extent, 1 when the view holds it, else 0.
+double ShareShown(const Box& view, const Box& box)
+{
+    const auto along = [](double low, double high, double viewLow, double viewHigh) {
+        const double overlap = std::min(high, viewHigh) - std::max(low, viewLow);
+        if (!(overlap >= 0.0))
+            return 0.0;
+        return high > low ? overlap / (high - low) : 1.0;
+    };
+    return along(box.minX, box.maxX, view.minX, view.maxX) * along(box.minY, box.maxY, view.minY, view.maxY);
+}
+
+// Culling pays only when the view shows a small part of the drawing. Before the index is
+// built, the drawing extents gathered so far tell: a view of more than a quarter of them (or
+// with nothing gathered yet) is drawn by the walk, which costs less than building the index
+// to draw nearly all of it. Once it is built, the index tells how many elements may meet the
+// view, and more than half of the list is drawn by the walk as well. When culling pays, view
+// is the shown box grown by how far the elements may mark.
+bool CullingPays(FigureTable& table, const Box& shown, Box& view)
+{
+    if (!table.MainIndexBuilt()) {
+        const Box known = GetExtents();
+        if (IsEmpty(known) || !(ShareShown(shown, known) <= 0.25))
+            return false;
+    }
+    const double margin = MarkMargin(table);
+    if (!std::isfinite(margin))
+        return false;
+    view = Grown(shown, margin);
+    return 2 * table.MostElementsMeeting(view) <= table.MainIndexedCount();
+}
+
 } // namespace
 
 void DrawMainInView(FigureTable& table, const RECT& logical)
 {
-    const double margin = MarkMargin(table);
-    const Box view = Grown(WorldBoxOfLogical(logical.left, logical.top, logical.right, logical.bottom),
-                           margin);
-    if (!std::isfinite(margin) || table.MainWithin(view)) {
+    Box view;
+    if (!CullingPays(table, WorldBoxOfLogical(logical.left, logical.top, logical.right, logical.bottom),
+                     view)) {
         table.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
         return;
     }

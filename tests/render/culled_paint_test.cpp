@@ -157,43 +157,62 @@ TEST_F(CulledPaintTest, PartialViewsPaintTheSamePixelsAndExtentsAsTheWholeWalk)
         {{20, 20, 60, 50}, {-5, -5, 105, 105}},
         {{250, 250, 260, 260}, empty},         // nothing near
     };
-    for (const View& view : views) {
-        SCOPED_TRACE(testing::Message() << "view " << view.window.minX << "," << view.window.minY);
-        SetView(view.window);
-        ResetExtents();
-        if (!IsEmpty(view.extentsBefore)) {
-            ExtendExtents(view.extentsBefore.minX, view.extentsBefore.minY);
-            ExtendExtents(view.extentsBefore.maxX, view.extentsBefore.maxY);
-        }
-        const WindowPixels whole = PaintWholeWalk();
-        const Box wholeExtents = GetExtents();
+    // First as after opening, the index not yet built (a view then decides by the extents
+    // gathered so far), then with the index built (by how many elements may meet the view).
+    for (const bool built : {false, true}) {
+        if (built)
+            table.ElementsMeeting(Box{0, 0, 1, 1});
+        for (const View& view : views) {
+            SCOPED_TRACE(testing::Message() << (built ? "built, " : "") << "view " << view.window.minX
+                                            << "," << view.window.minY);
+            SetView(view.window);
+            ResetExtents();
+            if (!IsEmpty(view.extentsBefore)) {
+                ExtendExtents(view.extentsBefore.minX, view.extentsBefore.minY);
+                ExtendExtents(view.extentsBefore.maxX, view.extentsBefore.maxY);
+            }
+            const WindowPixels whole = PaintWholeWalk();
+            const Box wholeExtents = GetExtents();
 
-        ResetExtents();
-        if (!IsEmpty(view.extentsBefore)) {
-            ExtendExtents(view.extentsBefore.minX, view.extentsBefore.minY);
-            ExtendExtents(view.extentsBefore.maxX, view.extentsBefore.maxY);
+            ResetExtents();
+            if (!IsEmpty(view.extentsBefore)) {
+                ExtendExtents(view.extentsBefore.minX, view.extentsBefore.minY);
+                ExtendExtents(view.extentsBefore.maxX, view.extentsBefore.maxY);
+            }
+            PaintDrawing(window, table);
+            EXPECT_EQ(Differences(ReadWindowPixels(window), whole), 0);
+            EXPECT_EQ(GetExtents(), wholeExtents);
         }
-        PaintDrawing(window, table);
-        EXPECT_EQ(Differences(ReadWindowPixels(window), whole), 0);
-        EXPECT_EQ(GetExtents(), wholeExtents);
     }
 }
 
-TEST_F(CulledPaintTest, APartialViewDrawsOnlyTheElementsNearIt)
+TEST_F(CulledPaintTest, ASmallPartOfTheDrawingIsCulledTheRestWalked)
 {
     for (int i = 0; i < 100; ++i)
         for (int j = 0; j < 100; ++j)
             table.FindFigure(kMainFigure)->elements.Append(new LineElement(
                 TypeCode::kLine, 0, RGB(0, 0, 0), i * 10.0, j * 10.0, 0, 0.0, i * 10.0 + 5, j * 10.0 + 5));
-    SetView(Box{0, 0, 1000, 1000});
-    DeviceTrace whole(nullptr);
-    PaintDrawing(window, table);
-    EXPECT_EQ(whole.Calls(GdiOp::LineTo).size(), 10000u);
-    SetView(Box{500, 500, 540, 530});
-    DeviceTrace part(nullptr);
-    PaintDrawing(window, table);
-    EXPECT_LT(part.Calls(GdiOp::LineTo).size(), 100u);
-    EXPECT_GT(part.Calls(GdiOp::LineTo).size(), 10u);
+    const auto linesPainted = [&](const Box& view) {
+        SetView(view);
+        DeviceTrace trace(nullptr);
+        PaintDrawing(window, table);
+        return trace.Calls(GdiOp::LineTo).size();
+    };
+    // Nothing is known of the drawing's size before its first paint: the walk draws it, and
+    // gathers its extents, without building the index.
+    EXPECT_EQ(linesPainted(Box{500, 500, 540, 530}), 10000u);
+    EXPECT_EQ(linesPainted(Box{0, 0, 1000, 1000}), 10000u);
+    EXPECT_FALSE(table.MainIndexBuilt());
+    // A small part of the extents: the index is built and culls.
+    const std::size_t part = linesPainted(Box{500, 500, 540, 530});
+    EXPECT_TRUE(table.MainIndexBuilt());
+    EXPECT_LT(part, 100u);
+    EXPECT_GT(part, 10u);
+    // Most of the drawing: the walk again; a quarter of it: culled.
+    EXPECT_EQ(linesPainted(Box{0, 0, 900, 900}), 10000u);
+    const std::size_t quarter = linesPainted(Box{0, 0, 500, 500});
+    EXPECT_GT(quarter, 2500u);
+    EXPECT_LT(quarter, 5000u);
 }
 
 TEST_F(CulledPaintTest, UndoAndDeleteLeaveTheElementsTheyCrossedWhole)
