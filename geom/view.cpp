@@ -36,6 +36,7 @@ void SetAreaSize(double width, double height)
 {
     view.areaWidth = width;
     view.areaHeight = height;
+    ++view.generation;
     SetView(view.viewMinX, view.viewMinY, view.viewMaxX, view.viewMaxY);
 }
 
@@ -65,6 +66,7 @@ bool SetView(double x0, double y0, double x1, double y1)
     view.viewMinY = y0;
     view.viewMaxX = x0 + view.unitsPerLogical * view.areaWidth;
     view.viewMaxY = y0 + view.unitsPerLogical * view.areaHeight;
+    ++view.generation;
     return true;
 }
 
@@ -127,6 +129,7 @@ void PanView(double dx, double dy)
     view.viewMinY = moved.minY;
     view.viewMaxX = moved.maxX;
     view.viewMaxY = moved.maxY;
+    ++view.generation;
 }
 
 void ZoomByFactor(double factor)

@@ -2,6 +2,8 @@
 // drawing extents. One view exists for the program; it outlives every drawing.
 #pragma once
 
+#include <cstdint>
+
 #include "geom/box.h"
 
 // The view's state, written only by view.cpp; the conversions and ExtendExtents below read it
@@ -16,6 +18,7 @@ struct ViewState {
     double viewMaxX = 0.0;
     double viewMaxY = 0.0;
     double unitsPerLogical = 0.0;
+    std::uint64_t generation = 0;   // counts the changes of the view and of the area
 };
 
 extern ViewState view;
@@ -38,6 +41,11 @@ double GetAreaHeight();
 bool SetView(double x0, double y0, double x1, double y1);
 bool SetView(const Box& window);
 Box GetView();
+// Changes whenever the view or the area does: values worked out from them keep while it stays.
+inline std::uint64_t ViewGeneration()
+{
+    return view_detail::view.generation;
+}
 double GetUnitsPerLogical();
 
 // Plain conversions; whole device coordinates are cut toward zero by whoever draws.

@@ -142,8 +142,6 @@ bool BrushColour(HBRUSH brush, COLORREF* colour)
     return true;
 }
 
-void Select(ObjectLife& life) { ++life.selections; }
-
 void Deselect(GdiObject* object)
 {
     switch (object->objectType) {

@@ -194,7 +194,7 @@ PenData* StockPen(int index);
 BrushData* StockBrush(int index);
 FontData* StockFont(int index);
 BitmapData* StockBitmap();
-void Select(ObjectLife& life);
+inline void Select(ObjectLife& life) { ++life.selections; }
 void Deselect(GdiObject* object);
 
 // ---- raster_ops.cpp ----

@@ -8,7 +8,8 @@
 HPEN MakeElementPen(int style, double width, COLORREF color)
 {
     int logicalWidth = 0;
-    if (style == PS_SOLID || style == PS_NULL || style == PS_INSIDEFRAME) {
+    // A width of 0 is the thinnest line at every scale: no division to wait for.
+    if ((style == PS_SOLID || style == PS_NULL || style == PS_INSIDEFRAME) && width != 0.0) {
         const double w = WorldLengthToLogical(width);
         // A pen wider than the device's range could never be told from one as wide as it.
         logicalWidth = w >= kLogicalLimit ? static_cast<int>(kLogicalLimit) : w > 0.0 ? ToLogical(w) : 0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "geom/clip.h"
 #include "geom/plane_geometry.h"
@@ -10,7 +11,9 @@
 #include "platform/gdi.h"
 #include "render/visible_arc.h"
 
-Box LogicalClipBox()
+namespace {
+
+Box WorkOutLogicalClipBox()
 {
     const Box range = LogicalRangeBox();
     double left = range.minX;
@@ -21,6 +24,20 @@ Box LogicalClipBox()
     WorldToLogical(right, bottom);
     return Box{std::min(left, right), std::min(top, bottom), std::max(left, right),
                std::max(top, bottom)};
+}
+
+} // namespace
+
+Box LogicalClipBox()
+{
+    // Once per view: every point marker asks for it.
+    static std::uint64_t generation = UINT64_MAX;
+    static Box box;
+    if (generation != ViewGeneration()) {
+        box = WorkOutLogicalClipBox();
+        generation = ViewGeneration();
+    }
+    return box;
 }
 
 bool LogicalBoxesMeet(double left, double top, double right, double bottom, const Box& clip)
