@@ -89,5 +89,11 @@ inline void ExtendExtents(double x, double y)
 {
     Widen(view_detail::drawingExtents, x, y);
 }
+// Whether the extents hold the box already, so that no point inside it can widen them.
+inline bool ExtentsHold(double minX, double minY, double maxX, double maxY)
+{
+    const Box& extents = view_detail::drawingExtents;
+    return minX >= extents.minX && minY >= extents.minY && maxX <= extents.maxX && maxY <= extents.maxY;
+}
 void ResetExtents();
 Box GetExtents();

@@ -1,4 +1,6 @@
 // Draw of the stroked kinds: lines, arcs and circles.
+#include <cmath>
+
 #include "db/arc_element.h"
 #include "db/circle_element.h"
 #include "db/line_element.h"
@@ -50,11 +52,20 @@ void ArcElement::Draw(FigureTable&, const Placement& placement, DrawMode mode)
     const double r = radius * (1.0 + placement.scaleOffset);
     const double start = startAngle + placement.angle;
     const double end = endAngle + placement.angle;
+    // Each point of the arc is the centre plus at most the radius each way, however rounded: where
+    // the extents hold the circle's box already, the arc's own box cannot widen them.
+    const double reach = std::fabs(r);
+    const bool widens = !ExtentsHold(centre.GetX() - reach, centre.GetY() - reach,
+                                     centre.GetX() + reach, centre.GetY() + reach);
+    if (!widens && !CurrentDeviceDraws())
+        return;
     const AngleRay startRay = RayOf(start);
     const AngleRay endRay = RayOf(end);
-    const Box extents = ArcExtents(centre.GetX(), centre.GetY(), r, start, end, startRay, endRay);
-    ExtendExtents(extents.minX, extents.minY);
-    ExtendExtents(extents.maxX, extents.maxY);
+    if (widens) {
+        const Box extents = ArcExtents(centre.GetX(), centre.GetY(), r, start, end, startRay, endRay);
+        ExtendExtents(extents.minX, extents.minY);
+        ExtendExtents(extents.maxX, extents.maxY);
+    }
     if (!CurrentDeviceDraws())
         return;
     const HDC device = CurrentDevice();

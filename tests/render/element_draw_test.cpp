@@ -1,5 +1,6 @@
 // Drawing the element kinds: pens, markers, colours by drawing mode, inserts and extents.
 #include <cmath>
+#include <random>
 #include <string>
 
 #include "db/arc_element.h"
@@ -7,7 +8,9 @@
 #include "db/insert_element.h"
 #include "db/line_element.h"
 #include "db/point_element.h"
+#include "geom/arcs.h"
 #include "geom/plane_geometry.h"
+#include "geom/view.h"
 #include "render/device_primitives.h"
 #include "settings/current_settings.h"
 #include "tests/render/render_fixture.h"
@@ -145,6 +148,33 @@ TEST_F(RenderTest, ArcRunsCounterClockwiseOnTheDevice)
     EXPECT_DOUBLE_EQ(extents.maxY, 120.0);
     EXPECT_TRUE(IsInkNear(114, 86));   // on the arc, 45 degrees up
     EXPECT_FALSE(IsInkNear(86, 114));  // on the circle, but not on the arc
+}
+
+// An arc whose circle the extents hold already is not measured again; the extents come out as
+// widening them by every arc's own box gives, whichever arcs reach out, negative radii too.
+TEST_F(RenderTest, ArcsWidenTheExtentsByTheirOwnBoxes)
+{
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> coordinate(0.0, 150.0);
+    std::uniform_real_distribution<double> angle(0.0, 2.0 * Pi());
+    std::uniform_real_distribution<double> length(0.5, 40.0);
+    const Placement placements[] = {Placement{}, Placement{10.0, 10.0, 0.0, 0.0, 0.3, -3.0}};
+    for (const Placement& placement : placements) {
+        ResetExtents();
+        for (int i = 0; i < 400; ++i) {
+            ArcElement arc(TypeCode::kArc, 0, kRed, coordinate(random), coordinate(random), 0, 0.0,
+                           angle(random), angle(random), length(random));
+            WorldPoint centre = arc.origin;
+            ApplyPlacement(placement, centre);
+            const Box own = ArcExtents(centre.GetX(), centre.GetY(), arc.radius * (1.0 + placement.scaleOffset),
+                                       arc.startAngle + placement.angle, arc.endAngle + placement.angle);
+            Box expected = GetExtents();
+            Widen(expected, own.minX, own.minY);
+            Widen(expected, own.maxX, own.maxY);
+            arc.Draw(table, placement, DrawMode::Normal);
+            ASSERT_EQ(GetExtents(), expected) << i;
+        }
+    }
 }
 
 TEST_F(RenderTest, SelectedInsertDrawsItsWholeFigureInTheSelectionColour)
