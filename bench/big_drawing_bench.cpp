@@ -1,6 +1,7 @@
 // Big drawings: the generated mix (bench/gen) of 100,000 and 1,000,000 elements repainted whole
-// at its extents, a view of 1 % of it repainted through the element index, and opening the
-// 1,000,000-element file to its first paint, each in 1280 x 720 and 1920 x 1080.
+// at its extents, a view of 1 % of it repainted through the element index, each one call after
+// the other and through a display list on all cores, and opening the 1,000,000-element file to
+// its first paint (on all cores, as the program paints), each in 1280 x 720 and 1920 x 1080.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,8 +19,7 @@
 #include "platform/gdi.h"
 #include "platform/message_box_console.h"
 #include "platform/program.h"
-#include "render/culled_paint.h"
-#include "render/current_device.h"
+#include "render/screen_render.h"
 #include "render/plot_scale.h"
 #include "settings/current_settings.h"
 
@@ -74,14 +74,13 @@ public:
         DeleteObject(bitmap_);
         DeleteDC(dc_);
     }
-    // As a paint does: the area white, then "MAIN" drawn for the view.
-    void Paint(FigureTable& table)
+    // As a paint does: the area white, then "MAIN" drawn for the view, one call after the other
+    // or on all cores.
+    void Paint(FigureTable& table, bool parallel)
     {
-        PatBlt(dc_, 0, 0, width_, height_, WHITENESS);
         POINT corners[2] = {{0, 0}, {width_, height_}};
         DPtoLP(dc_, corners, 2);
-        SetCurrentDevice(dc_);
-        DrawMainInView(table, RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
+        PaintMainOnDevice(dc_, table, corners, parallel ? PaintWay::OnAllCores : PaintWay::OneByOne);
         benchmark::DoNotOptimize(GetPixel(dc_, 0, 0));
     }
 
@@ -93,7 +92,7 @@ private:
     HBITMAP previous_ = nullptr;
 };
 
-void Repaint(benchmark::State& state, const Box& view)
+void Repaint(benchmark::State& state, const Box& view, bool parallel)
 {
     const long elements = state.range(0);
     auto table = OpenDrawing(EnsureFile(elements));
@@ -102,24 +101,20 @@ void Repaint(benchmark::State& state, const Box& view)
     Screen screen(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     SetView(view);
     ResetExtents();
-    screen.Paint(*table);   // the index is built by the first paint, as on opening
+    screen.Paint(*table, parallel);   // the index is built by the first paint, as on opening
     for (auto _ : state)
-        screen.Paint(*table);
+        screen.Paint(*table, parallel);
     state.SetItemsProcessed(state.iterations() * elements);
 }
 
-void FullRepaint(benchmark::State& state)
-{
-    Repaint(state, Box{0, 0, bench_gen::kSide, bench_gen::kSide});
-}
+constexpr Box kWhole{0, 0, bench_gen::kSide, bench_gen::kSide};
+// A hundredth of the square's area in its middle, of the 16:9 windows' shape (133.3 x 75).
+constexpr Box kOnePercent{450, 450, 450 + bench_gen::kSide * 0.4 / 3.0, 450 + bench_gen::kSide * 0.075};
 
-// A hundredth of the square's area in its middle, of the 16:9 windows' shape.
-void OnePercentView(benchmark::State& state)
-{
-    const double width = bench_gen::kSide * 0.4 / 3.0;   // 133.3 x 75
-    const double height = bench_gen::kSide * 0.075;
-    Repaint(state, Box{450, 450, 450 + width, 450 + height});
-}
+void FullRepaintSerial(benchmark::State& state) { Repaint(state, kWhole, false); }
+void FullRepaintParallel(benchmark::State& state) { Repaint(state, kWhole, true); }
+void OnePercentViewSerial(benchmark::State& state) { Repaint(state, kOnePercent, false); }
+void OnePercentViewParallel(benchmark::State& state) { Repaint(state, kOnePercent, true); }
 
 // From the file to the first paint at its stored view (the whole square).
 void OpenToFirstPaint(benchmark::State& state)
@@ -136,7 +131,7 @@ void OpenToFirstPaint(benchmark::State& state)
         double left = 0, bottom = 0, right = 0, top = 0;
         table->GetViewWindow(left, bottom, right, top);
         SetView(left, bottom, right, top);
-        screen.Paint(*table);
+        screen.Paint(*table, true);
         state.PauseTiming();
         table.reset();
         state.ResumeTiming();
@@ -151,8 +146,10 @@ void Sizes(benchmark::internal::Benchmark* b, std::initializer_list<long> counts
     b->ArgNames({"elements", "width", "height"})->Unit(benchmark::kMillisecond)->UseRealTime();
 }
 
-BENCHMARK(FullRepaint)->Apply([](auto* b) { Sizes(b, {100000, 1000000}); });
-BENCHMARK(OnePercentView)->Apply([](auto* b) { Sizes(b, {100000, 1000000}); });
+BENCHMARK(FullRepaintSerial)->Apply([](auto* b) { Sizes(b, {100000, 1000000}); });
+BENCHMARK(FullRepaintParallel)->Apply([](auto* b) { Sizes(b, {100000, 1000000}); });
+BENCHMARK(OnePercentViewSerial)->Apply([](auto* b) { Sizes(b, {100000, 1000000}); });
+BENCHMARK(OnePercentViewParallel)->Apply([](auto* b) { Sizes(b, {100000, 1000000}); });
 BENCHMARK(OpenToFirstPaint)->Apply([](auto* b) { Sizes(b, {1000000}); });
 
 int benchArgc = 0;

@@ -118,6 +118,8 @@ BOOL Transfer(HDC dest, int x, int y, int width, int height, HDC source, int xSo
 
 BOOL BitBlt(HDC dest, int x, int y, int width, int height, HDC source, int xSource, int ySource, DWORD rop)
 {
+    FlushDisplayList(dest);
+    FlushDisplayList(source);
     if (!dest)
         return FALSE;
     if (PatternOnly(rop))
@@ -132,6 +134,8 @@ BOOL StretchBlt(HDC dest, int x, int y, int width, int height, HDC source, int x
 {
     if (!dest)
         return FALSE;
+    FlushDisplayList(dest);
+    FlushDisplayList(source);
     if (PatternOnly(rop))
         return PatBlt(dest, x, y, width, height, rop);
     if (Tracing(dest)) [[unlikely]]

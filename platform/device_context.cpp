@@ -120,8 +120,10 @@ void EndRaster(DeviceContext* dc)
     if (dc->painterOpen) {
         dc->painter.end();
         dc->painterOpen = false;
-        auto& open = OpenPainters();
-        open.erase(std::remove(open.begin(), open.end(), dc), open.end());
+        if (!dc->band) {
+            auto& open = OpenPainters();
+            open.erase(std::remove(open.begin(), open.end(), dc), open.end());
+        }
     }
     dc->image = nullptr;
     dc->bits = nullptr;
@@ -188,16 +190,21 @@ QPainter* DevicePainter(DeviceContext* dc)
     if (!BeginRaster(dc))
         return nullptr;
     if (!dc->painterOpen) {
-        auto& open = OpenPainters();
-        for (DeviceContext* other : std::vector<DeviceContext*>(open))
-            if (other->image == dc->image)
-                EndRaster(other);
+        // A band of a display list paints its own rows beside the other bands.
+        if (!dc->band) {
+            auto& open = OpenPainters();
+            for (DeviceContext* other : std::vector<DeviceContext*>(open))
+                if (other->image == dc->image)
+                    EndRaster(other);
+        }
         QImage* image = dc->image;
         if (!dc->painter.begin(image))
             return nullptr;
         dc->painterOpen = true;
-        open.push_back(dc);
+        if (!dc->band)
+            OpenPainters().push_back(dc);
         ResetPainterState(&dc->painter);
+        dc->painterFont.reset();
         // Beginning may have given the image bits of its own.
         dc->image = image;
         dc->bits = reinterpret_cast<std::uint32_t*>(image->bits());

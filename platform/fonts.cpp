@@ -228,22 +228,50 @@ const ResolvedFont& FontFor(const DeviceContext* dc)
     return *font->resolved;
 }
 
+std::shared_ptr<const ResolvedFont> SharedFontFor(const DeviceContext* dc)
+{
+    FontFor(dc);
+    return (dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT))->resolved;
+}
+
 int TextWidthPixels(const ResolvedFont& font, const QString& text)
 {
     if (!font.wholePixelAdvances) {
         const auto cached = font.widths.constFind(text);
         if (cached != font.widths.constEnd())
             return *cached;
-        if (font.widths.size() >= ResolvedFont::kMaxCachedWidths)
-            font.widths.clear();
         const int width = font.metrics.horizontalAdvance(text);
-        font.widths.insert(text, width);
+        KeepTextWidth(font, text, width);
         return width;
     }
     int width = 0;
     for (QChar c : text)
         width += font.advances[c.unicode() & 0xFF];
     return width;
+}
+
+void KeepTextWidth(const ResolvedFont& font, const QString& text, int width)
+{
+    if (font.widths.size() >= ResolvedFont::kMaxCachedWidths)
+        font.widths.clear();
+    font.widths.insert(text, width);
+}
+
+const ThreadFont& FontOfThisThread(const std::shared_ptr<const ResolvedFont>& font)
+{
+    constexpr std::size_t kKept = 512;
+    thread_local std::map<std::shared_ptr<const ResolvedFont>, ThreadFont> fonts;
+    auto found = fonts.find(font);
+    if (found == fonts.end()) {
+        if (fonts.size() >= kKept)
+            fonts.clear();
+        QFont copy;
+        copy.fromString(font->font.toString());
+        copy.setStyleStrategy(font->font.styleStrategy());
+        copy.setHintingPreference(font->font.hintingPreference());
+        found = fonts.emplace(font, ThreadFont{copy, QFontMetrics(copy)}).first;
+    }
+    return found->second;
 }
 
 QFont FontForLogFont(const LOGFONT& font)

@@ -265,6 +265,15 @@ constexpr DWORD WHITENESS = 0x00FF0062;
 // BLACKNESS, WHITENESS).
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 
+// ---- Display lists --------------------------------------------------------------------------
+// Between the two, LineTo, Arc, Ellipse, Rectangle and TextOut on a window or memory context are
+// kept in a list, not drawn; EndDisplayList draws the list in horizontal bands of the image on
+// all cores, with exactly the pixels that drawing each call at once would give. Any other call
+// that touches pixels draws the list kept so far first. False for other contexts and while
+// recording already (EndDisplayList: when none is recording).
+BOOL BeginDisplayList(HDC dc);
+BOOL EndDisplayList(HDC dc);
+
 // ---- Clipping ----------------------------------------------------------------------------
 constexpr int ERROR = 0;
 constexpr int NULLREGION = 1;
@@ -292,6 +301,11 @@ int SetTextJustification(HDC dc, int extra, int breaks);
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count);
 // Width in the low word and height in the high word, logical units.
 DWORD GetTextExtent(HDC dc, const char* text, int count);
+// Measuring ahead: each text noted is kept with the font selected at the time; MeasureNotedTexts
+// measures them all on all cores, so that GetTextExtent and TextOut of them in that font find
+// their widths already known. The answers are those of measuring each one when asked.
+void NoteTextToMeasure(HDC dc, const char* text, int count);
+void MeasureNotedTexts(HDC dc);
 
 // tmPitchAndFamily bits.
 constexpr BYTE TMPF_FIXED_PITCH = 0x01;   // set means variable pitch, as the name does not say

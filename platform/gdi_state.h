@@ -98,6 +98,11 @@ struct DcState {
     RECT clip;
 };
 
+struct DisplayList;   // display_list.cpp
+struct DisplayListDeleter {
+    void operator()(DisplayList* list) const;
+};
+
 struct PrintOutput;   // print_output.h
 struct PrintOutputDeleter {
     void operator()(PrintOutput* output) const;
@@ -149,6 +154,9 @@ struct DeviceContext {
     QPainter painter;
     bool painterOpen = false;
     bool painterClipped = false;   // the clip rectangle last given to the painter
+    // The font last given to the raster painter: setting a font anew makes Qt look up its
+    // engine again, under a lock that all drawing threads share.
+    std::shared_ptr<const ResolvedFont> painterFont;
     RECT painterClip;
 
     // Vector devices: the painter that draws (owned by the file output or by the caller).
@@ -159,6 +167,13 @@ struct DeviceContext {
     std::vector<GdiCall>* trace = nullptr;
     // Dash pattern phase carried along a chain of LineTo calls.
     int dashPhase = 0;
+    // Texts noted to be measured ahead, with their fonts (text_ahead.cpp).
+    std::vector<std::pair<std::shared_ptr<const ResolvedFont>, QString>> textsToMeasure;
+
+    // While set, LineTo, Arc, Ellipse, Rectangle and TextOut are recorded, not drawn.
+    std::unique_ptr<DisplayList, DisplayListDeleter> recording;
+    // A worker's context replaying a display list into its band: its painter is its own.
+    bool band = false;
 };
 
 // ---- device_context.cpp ----
@@ -221,6 +236,8 @@ void FillDeviceRect(DeviceContext* dc, int left, int top, int right, int bottom,
 // ---- lines.cpp ----
 // A one-pixel line walk from (x0, y0) towards (x1, y1), end point excluded, with the pen's dash
 // pattern; device coordinates, clipped to the image.
+// The dash phase moved on by a walk of `steps` pixels, as WalkThinLine moves it.
+void AdvanceDashPhase(DeviceContext* dc, const PenData* pen, std::int64_t steps);
 void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                   std::int64_t y1, const PenData* pen, int rop2);
 bool PenDraws(const DeviceContext* dc);          // a pen that leaves marks
@@ -250,6 +267,36 @@ bool DrawsWholeUnitCurves(const DeviceContext* dc, QPainter* painter);
 QPainterPath WholeUnitArcPath(const QRectF& rect, double startDegrees, double spanDegrees);
 QPainterPath WholeUnitEllipsePath(const QRectF& rect);
 
+// ---- display_list.cpp ----
+struct Justification {
+    int perBreak = 0;
+    int remainder = 0;   // the first `remainder` breaks get one pixel more
+    int breaks = 0;
+};
+// Where and how TextOut draws a text, worked out from the context.
+struct TextPlacement {
+    QPointF at;          // the reference point in device pixels
+    double dx = 0;       // the text's origin from it, along the text
+    double dy = 0;
+    bool turned = false;
+    double degrees = 0;  // the painter's rotation for a turned text
+    int width = 0;
+    bool opaque = false;
+    QColor background;
+    QColor color;
+    Justification justification;
+};
+// The drawing call in hand is kept in the context's display list (its device box in pixels,
+// pen widths left to the list); the arguments are the call's own.
+void RecordShape(DeviceContext* dc, GdiOp op, std::initializer_list<int> args, int top, int bottom);
+void RecordText(DeviceContext* dc, const QString& text, const TextPlacement& placed);
+// Draws what the list holds so far, when the context records (before a call the list does not keep).
+void FlushDisplayList(DeviceContext* dc);
+
+// ---- text.cpp ----
+void PaintText(DeviceContext* dc, QPainter* painter, const std::shared_ptr<const ResolvedFont>& font, const QFont& qtFont,
+               const QString& text, const TextPlacement& placed);
+
 // ---- fonts.cpp ----
 struct ResolvedFont {
     QFont font;
@@ -266,10 +313,21 @@ struct ResolvedFont {
     bool wholePixelAdvances = false;
     int advances[256] = {};
     // Widths of texts measured in this font: a text is measured for its box when it is drawn
-    // and each time a window selection looks at it, and shaping it is the costly part. Emptied
-    // when it grows past kMaxCachedWidths, so that it stays small.
-    static constexpr qsizetype kMaxCachedWidths = 16384;
+    // and each time a window selection looks at it, and shaping it is the costly part. Room for
+    // every text of a big drawing at one scale (some ten megabytes at most); emptied when full.
+    static constexpr qsizetype kMaxCachedWidths = 131072;
     mutable QHash<QString, int> widths;
 };
 const ResolvedFont& FontFor(const DeviceContext* dc);
+// The resolved font of what the context has selected, kept alive by the caller's copy.
+std::shared_ptr<const ResolvedFont> SharedFontFor(const DeviceContext* dc);
 int TextWidthPixels(const ResolvedFont& font, const QString& text);
+// Keeps a width measured elsewhere (on a worker, in a copy of the font).
+void KeepTextWidth(const ResolvedFont& font, const QString& text, int width);
+// A font is not shared between threads: each thread draws and measures with its own copy,
+// made from the font's description and kept with it, so its engine and glyphs stay cached.
+struct ThreadFont {
+    QFont font;
+    QFontMetrics metrics;
+};
+const ThreadFont& FontOfThisThread(const std::shared_ptr<const ResolvedFont>& font);

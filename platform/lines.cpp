@@ -62,6 +62,12 @@ bool ClipSteps(std::int64_t start, int direction, std::int64_t low, std::int64_t
 
 }   // namespace
 
+void AdvanceDashPhase(DeviceContext* dc, const PenData* pen, std::int64_t steps)
+{
+    const int period = RunsLength(DashRuns(pen->description.lopnStyle));
+    dc->dashPhase = static_cast<int>((dc->dashPhase + steps) % std::max(period, 1));
+}
+
 void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int64_t x1,
                   std::int64_t y1, const PenData* pen, int rop2)
 {
@@ -89,7 +95,7 @@ void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int6
     const std::span<const int> runs = DashRuns(pen->description.lopnStyle);
     const int period = RunsLength(runs);
     const int phase = dc->dashPhase;
-    dc->dashPhase = static_cast<int>((phase + steps) % std::max(period, 1));
+    AdvanceDashPhase(dc, pen, steps);
 
     std::int64_t first = 0;
     std::int64_t last = 0;
@@ -208,6 +214,12 @@ BOOL LineTo(HDC dc, int x, int y)
     if (a.x == b.x && a.y == b.y)
         return TRUE;
     const double width = PenPixelWidth(dc);
+    if (dc->recording) {
+        RecordShape(dc, GdiOp::LineTo, {from.x, from.y, x, y}, a.y, b.y);
+        if (width == 0)
+            AdvanceDashPhase(dc, dc->s.pen, std::max(std::llabs(std::int64_t{b.x} - a.x), std::llabs(std::int64_t{b.y} - a.y)));
+        return TRUE;
+    }
     if (width == 0 && !IsVector(dc)) {
         if (BeginRaster(dc))
             WalkThinLine(dc, a.x, a.y, b.x, b.y, dc->s.pen, dc->s.rop2);
@@ -240,6 +252,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
 {
     if (!dc)
         return CLR_INVALID;
+    FlushDisplayList(dc);
     x = Logical16(x);
     y = Logical16(y);
     if (Tracing(dc)) [[unlikely]]
@@ -260,6 +273,7 @@ COLORREF SetPixel(HDC dc, int x, int y, COLORREF color)
 
 COLORREF GetPixel(HDC dc, int x, int y)
 {
+    FlushDisplayList(dc);
     if (!dc || IsVector(dc) || !BeginRasterRead(dc))
         return CLR_INVALID;
     const POINT p = ToDevice(dc, Logical16(x), Logical16(y));

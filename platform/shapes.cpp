@@ -103,6 +103,10 @@ BOOL Rectangle(HDC dc, int left, int top, int right, int bottom)
     const DeviceBox box = FigureBox(dc, GdiOp::Rectangle, left, top, right, bottom);
     if (box.Empty() || dc->s.rop2 == R2_NOP)
         return TRUE;
+    if (dc->recording) {
+        RecordShape(dc, GdiOp::Rectangle, {left, top, right, bottom}, box.top, box.bottom);
+        return TRUE;
+    }
     const bool outline = PenDraws(dc);
     const double width = outline ? PenPixelWidth(dc) : 0;
     if (IsVector(dc) || width > 0) {
@@ -139,6 +143,10 @@ BOOL Ellipse(HDC dc, int left, int top, int right, int bottom)
     const DeviceBox box = FigureBox(dc, GdiOp::Ellipse, left, top, right, bottom);
     if (box.Empty() || dc->s.rop2 == R2_NOP)
         return TRUE;
+    if (dc->recording) {
+        RecordShape(dc, GdiOp::Ellipse, {left, top, right, bottom}, box.top, box.bottom);
+        return TRUE;
+    }
     const bool outline = PenDraws(dc);
     if (!outline && !BrushFills(dc))
         return TRUE;
@@ -179,6 +187,10 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
     const DeviceBox box = ToDeviceBox(dc, left, top, right, bottom);
     if (box.Empty() || !PenDraws(dc))
         return TRUE;
+    if (dc->recording) {
+        RecordShape(dc, GdiOp::Arc, {left, top, right, bottom, xStart, yStart, xEnd, yEnd}, box.top, box.bottom);
+        return TRUE;
+    }
     const double width = PenPixelWidth(dc);
     const QRectF rect = OutlineRect(dc, box, width);
     // Angles of the rays through the two points, parametric and counter-clockwise on the device.
@@ -217,6 +229,7 @@ BOOL Arc(HDC dc, int left, int top, int right, int bottom, int xStart, int yStar
 
 int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
 {
+    FlushDisplayList(dc);
     COLORREF color;
     if (!dc || !rect || !brush)
         return 0;
@@ -243,6 +256,7 @@ int FillRect(HDC dc, const RECT* rect, HBRUSH brush)
 
 BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop)
 {
+    FlushDisplayList(dc);
     if (!dc)
         return FALSE;
     if (Tracing(dc)) [[unlikely]]

@@ -10,13 +10,6 @@ namespace {
 
 QString ToText(const char* text, int count) { return QString::fromLatin1(text, count); }
 
-// Extra device pixels given to each break character of the text by SetTextJustification.
-struct Justification {
-    int perBreak = 0;
-    int remainder = 0;   // the first `remainder` breaks get one pixel more
-    int breaks = 0;
-};
-
 Justification JustificationFor(const DeviceContext* dc, const QString& text)
 {
     Justification j;
@@ -73,6 +66,38 @@ void DrawTextRun(QPainter* painter, const ResolvedFont& font, QPointF at, const 
 
 }   // namespace
 
+void PaintText(DeviceContext* dc, QPainter* painter, const std::shared_ptr<const ResolvedFont>& resolved,
+               const QFont& qtFont, const QString& text, const TextPlacement& placed)
+{
+    const ResolvedFont& font = *resolved;
+    // Unturned text is placed without a painter transform: a PDF page then needs no graphics
+    // state of its own for it.
+    QPointF origin(placed.dx, placed.dy);
+    if (placed.turned) {
+        QTransform placement;
+        placement.translate(placed.at.x(), placed.at.y());
+        placement.rotate(placed.degrees);
+        painter->setTransform(placement);
+    } else {
+        origin += placed.at;
+    }
+    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (placed.opaque)
+        painter->fillRect(QRectF(origin.x(), origin.y() - font.ascent, placed.width, font.ascent + font.descent),
+                          placed.background);
+    if (painter != &dc->painter || dc->painterFont != resolved) {
+        painter->setFont(qtFont);
+        if (painter == &dc->painter)
+            dc->painterFont = resolved;
+    }
+    // The pen of a thin line in the text colour: a line of that colour drawn next needs no
+    // other pen.
+    painter->setPen(ThinQtPen(dc, placed.color));
+    DrawTextRun(painter, font, origin, text, placed.justification);
+    if (placed.turned)
+        painter->setTransform(QTransform());
+}
+
 BOOL TextOut(HDC dc, int x, int y, const char* text, int count)
 {
     if (!dc || count < 0 || (count > 0 && !text))
@@ -98,45 +123,35 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count)
             dc->s.position.x -= logicalWidth;
     }
 
-    QPainter* painter = DevicePainter(dc);
-    if (!painter)
+    if (!dc->recording && !DevicePainter(dc))
         return TRUE;
     const POINT p = ToDevice(dc, at.x, at.y);
-    double dx = 0;
+    TextPlacement placed;
+    placed.at = QPointF(p.x, p.y);
+    placed.dx = 0;
     if ((align & TA_CENTER) == TA_CENTER)
-        dx = -width / 2;
+        placed.dx = -width / 2;
     else if ((align & TA_CENTER) == TA_RIGHT)
-        dx = -width;
-    double dy = font.ascent;
+        placed.dx = -width;
+    placed.dy = font.ascent;
     if ((align & TA_BASELINE) == TA_BASELINE)
-        dy = 0;
+        placed.dy = 0;
     else if ((align & TA_BASELINE) == TA_BOTTOM)
-        dy = -font.descent;
-
+        placed.dy = -font.descent;
     const FontData* selected = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
-    // Raster fonts do not rotate. Unturned text is placed without a painter transform: a PDF
-    // page then needs no graphics state of its own for it.
-    const bool turned = !selected->rasterStandIn && selected->description.lfEscapement != 0;
-    QPointF origin(dx, dy);
-    if (turned) {
-        QTransform placement;
-        placement.translate(p.x, p.y);
-        placement.rotate(-selected->description.lfEscapement / 10.0);
-        painter->setTransform(placement);
-    } else {
-        origin += QPointF(p.x, p.y);
+    // Raster fonts do not rotate.
+    placed.turned = !selected->rasterStandIn && selected->description.lfEscapement != 0;
+    placed.degrees = -selected->description.lfEscapement / 10.0;
+    placed.width = width;
+    placed.opaque = dc->s.bkMode == OPAQUE;
+    placed.background = ToQColor(dc->s.bkColor);
+    placed.color = ToQColor(dc->s.textColor);
+    placed.justification = justification;
+    if (dc->recording) {
+        RecordText(dc, string, placed);
+        return TRUE;
     }
-    painter->setCompositionMode(QPainter::CompositionMode_SourceOver);
-    if (dc->s.bkMode == OPAQUE)
-        painter->fillRect(QRectF(origin.x(), origin.y() - font.ascent, width, font.ascent + font.descent),
-                          ToQColor(dc->s.bkColor));
-    painter->setFont(font.font);
-    // The pen of a thin line in the text colour: a line of that colour drawn next needs no
-    // other pen.
-    painter->setPen(ThinQtPen(dc, ToQColor(dc->s.textColor)));
-    DrawTextRun(painter, font, origin, string, justification);
-    if (turned)
-        painter->setTransform(QTransform());
+    PaintText(dc, DevicePainter(dc), selected->resolved, font.font, string, placed);
     return TRUE;
 }
 
@@ -154,6 +169,7 @@ DWORD GetTextExtent(HDC dc, const char* text, int count)
 
 int DrawText(HDC dc, const char* text, int count, RECT* rect, UINT format)
 {
+    FlushDisplayList(dc);
     if (!dc || !text || !rect)
         return 0;
     if (count < 0)

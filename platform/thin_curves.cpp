@@ -64,6 +64,11 @@ public:
     // The quadrant pixel (dx, dy >= 0, doubled offsets) and its mirror images, each once.
     void Plot(std::int64_t dx, std::int64_t dy) const
     {
+        // Both rows outside the clip (a band of a display list, mostly): nothing to put.
+        const std::int64_t above = (centreY2_ - dy) / 2;
+        const std::int64_t below = (centreY2_ + dy) / 2;
+        if ((above < dc_->clipTop || above >= dc_->clipBottom) && (below < dc_->clipTop || below >= dc_->clipBottom))
+            return;
         Put(dx, dy);
         if (dx != 0)
             Put(-dx, dy);

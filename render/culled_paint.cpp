@@ -23,17 +23,6 @@ namespace {
 // an element's geometry: truncation to whole units, the dot of tiny markers, round pen ends.
 constexpr double kSlackLogical = 4.0;
 
-Box WorldBoxOfLogical(double left, double top, double right, double bottom)
-{
-    double x0 = std::min(left, right);
-    double y0 = std::max(top, bottom);   // logical y grows downward
-    double x1 = std::max(left, right);
-    double y1 = std::min(top, bottom);
-    LogicalToWorld(x0, y0);
-    LogicalToWorld(x1, y1);
-    return Box{x0, y0, x1, y1};
-}
-
 Box Grown(const Box& box, double by)
 {
     return Box{box.minX - by, box.minY - by, box.maxX + by, box.maxY + by};
@@ -80,11 +69,21 @@ bool CullingPays(FigureTable& table, const Box& shown, Box& view)
 
 } // namespace
 
+Box WorldBoxOfLogical(const RECT& logical)
+{
+    double x0 = std::min(logical.left, logical.right);
+    double y0 = std::max(logical.top, logical.bottom);   // logical y grows downward
+    double x1 = std::max(logical.left, logical.right);
+    double y1 = std::min(logical.top, logical.bottom);
+    LogicalToWorld(x0, y0);
+    LogicalToWorld(x1, y1);
+    return Box{x0, y0, x1, y1};
+}
+
 void DrawMainInView(FigureTable& table, const RECT& logical)
 {
     Box view;
-    if (!CullingPays(table, WorldBoxOfLogical(logical.left, logical.top, logical.right, logical.bottom),
-                     view)) {
+    if (!CullingPays(table, WorldBoxOfLogical(logical), view)) {
         table.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
         return;
     }

@@ -3,10 +3,14 @@
 // the whole list, and the drawing extents are widened as that walk would widen them.
 #pragma once
 
+#include "geom/box.h"
 #include "platform/types.h"
 
 class Element;
 class FigureTable;
+
+// The drawing units a logical rectangle of the current view shows (in either corner order).
+Box WorldBoxOfLogical(const RECT& logical);
 
 // Draws "MAIN" on the current device for a paint of the logical rectangle (in either corner
 // order): the whole list when the rectangle holds all of it, else the elements near it.

@@ -10,6 +10,7 @@
 #include "render/culled_paint.h"
 #include "render/current_device.h"
 #include "render/selected_object.h"
+#include "render/texts_ahead.h"
 
 namespace {
 
@@ -34,18 +35,31 @@ void PaintDrawing(HWND window, FigureTable& table)
     const HDC device = GetDC(window);
     if (device == nullptr)
         return;
-    SetCurrentDevice(device);
     RECT client;
     GetClientRect(window, &client);
     POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
     DPtoLP(device, corners, 2);
+    PaintMainOnDevice(device, table, corners, PaintWay::OnAllCores);
+    ReleaseDC(window, device);
+}
+
+void PaintMainOnDevice(HDC device, FigureTable& table, const POINT corners[2], PaintWay way)
+{
+    SetCurrentDevice(device);
+    // On all cores: from a list of what the elements draw, with the pixels of drawing them one
+    // by one, their texts measured ahead.
+    const bool listed = way == PaintWay::OnAllCores && BeginDisplayList(device);
     {
         const SelectedBrush white(device, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
                                   Ownership::Stock);
         Rectangle(device, corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     }
-    DrawMainInView(table, RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y});
-    ReleaseDC(window, device);
+    const RECT view{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+    if (listed)
+        MeasureMainTextsAhead(device, table, WorldBoxOfLogical(view));
+    DrawMainInView(table, view);
+    if (listed)
+        EndDisplayList(device);
 }
 
 void DrawSelection(HWND window, FigureTable& table)

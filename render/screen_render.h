@@ -16,6 +16,12 @@ void InstallScreenRenderer(HWND mainWindow);
 // draws "MAIN" over it. Every element drawn widens the drawing extents.
 void PaintDrawing(HWND window, FigureTable& table);
 
+// Paints the area of a window or memory device between the corners (logical units) white and
+// draws "MAIN" over it: on all cores through a display list, or one call after the other (the
+// reference that gives the same pixels).
+enum class PaintWay { OnAllCores, OneByOne };
+void PaintMainOnDevice(HDC device, FigureTable& table, const POINT corners[2], PaintWay way);
+
 // Draws "SELECT"; its elements are selected, so they show in the selection colour.
 void DrawSelection(HWND window, FigureTable& table);
 

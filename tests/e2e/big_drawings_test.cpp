@@ -1,5 +1,6 @@
 // Big drawings in the whole program: a drawing of a million elements opens without arena
-// numbers on the command line, and undoing a line leaves the lines it crossed whole.
+// numbers on the command line and paints on all cores as it paints one call after the other,
+// and undoing a line leaves the lines it crossed whole.
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -9,10 +10,13 @@
 
 #include "db/arena_command_line.h"
 #include "db/element.h"
+#include "file/current_drawing.h"
 #include "file/file_commands.h"
 #include "frame_session.h"
 #include "platform/dialog.h"
+#include "platform/gdi.h"
 #include "platform/window.h"
+#include "render/screen_render.h"
 #include "res/qmap_commands.h"
 
 namespace {
@@ -69,10 +73,18 @@ TEST_F(BigDrawings, AMillionElementDrawingOpensWithoutArenaArguments)
     user_.ExpectOpenFile(path);
     Choose(Command::Open);
     EXPECT_EQ(MainElements().size(), 1000000u);
-    // Something of it shows.
+    // Something of it shows, painted on all cores as one call after the other paints it.
     const std::vector<COLORREF> pixels = Pixels();
     EXPECT_NE(std::count(pixels.begin(), pixels.end(), RGB(255, 255, 255)),
               static_cast<std::ptrdiff_t>(pixels.size()));
+    const HDC dc = GetDC(window_);
+    RECT client;
+    GetClientRect(window_, &client);
+    POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
+    DPtoLP(dc, corners, 2);
+    PaintMainOnDevice(dc, *CurrentDrawing(), corners, PaintWay::OneByOne);
+    ReleaseDC(window_, dc);
+    EXPECT_EQ(ChangedPixels(pixels), 0);
 }
 
 TEST_F(BigDrawings, UndoOfALineLeavesTheThreeItCrossedWhole)

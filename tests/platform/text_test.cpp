@@ -259,3 +259,40 @@ TEST(Text, HugeFontsKeepSaneMetrics)
         EXPECT_TRUE(TextOut(dc, 0, 40, "Hi", 2));
     }
 }
+
+// Texts measured ahead on all cores are as wide as the same texts measured when asked: the two
+// faces below are one installed font under two names, so each keeps widths of its own.
+TEST(TextAhead, MeasuredAheadAsWideAsMeasuredWhenAsked)
+{
+    Canvas canvas(64, 64);
+    const HDC dc = canvas.dc();
+    auto fontOf = [](const char* face, int height, int escapement) {
+        LOGFONT description;
+        description.lfHeight = static_cast<std::int16_t>(height);
+        description.lfEscapement = static_cast<std::int16_t>(escapement);
+        description.lfWeight = FW_NORMAL;
+        std::strcpy(description.lfFaceName, face);
+        return CreateFontIndirect(&description);
+    };
+    std::vector<std::string> texts;
+    for (int i = 0; i < 700; ++i)
+        texts.push_back("Room " + std::to_string(i * 37) + (i % 3 ? " AVA" : " ffi W.") + std::string(i % 5, 'i'));
+    for (int height : {-7, -23}) {
+        SCOPED_TRACE(height);
+        const HFONT asked = fontOf("Arial", height, 0);
+        const HFONT ahead = fontOf("Liberation Sans", height, 450);
+        HGDIOBJ previous = SelectObject(dc, asked);
+        std::vector<DWORD> whenAsked;
+        for (const std::string& text : texts)
+            whenAsked.push_back(GetTextExtent(dc, text.data(), static_cast<int>(text.size())));
+        SelectObject(dc, ahead);
+        for (const std::string& text : texts)
+            NoteTextToMeasure(dc, text.data(), static_cast<int>(text.size()));
+        MeasureNotedTexts(dc);
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            EXPECT_EQ(GetTextExtent(dc, texts[i].data(), static_cast<int>(texts[i].size())), whenAsked[i]) << texts[i];
+        SelectObject(dc, previous);
+        DeleteObject(asked);
+        DeleteObject(ahead);
+    }
+}

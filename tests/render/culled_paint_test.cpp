@@ -243,3 +243,30 @@ TEST_F(CulledPaintTest, UndoAndDeleteLeaveTheElementsTheyCrossedWhole)
     EXPECT_EQ(Differences(ReadWindowPixels(window), withoutCrossing), 0);
 }
 
+
+TEST_F(CulledPaintTest, OnAllCoresPaintsThePixelsOfOneCallAfterTheOther)
+{
+    AddMixedDrawing(4000);   // with some 570 texts, enough to be measured ahead
+    int selected = 0;
+    for (ListNode* node = table.FindFigure(kMainFigure)->elements.FirstNode(); node; node = node->next)
+        if (++selected % 11 == 0)
+            node->record->SetSelected();
+    for (const Box& view : {Box{-10, -10, 110, 110}, Box{30, 35, 60, 57}, Box{48, 48, 49, 49}}) {
+        SCOPED_TRACE(testing::Message() << "view " << view.minX << "," << view.minY);
+        SetView(view);
+        const HDC dc = GetDC(window);
+        RECT client;
+        GetClientRect(window, &client);
+        POINT corners[2] = {{client.left, client.top}, {client.right, client.bottom}};
+        DPtoLP(dc, corners, 2);
+        ResetExtents();
+        PaintMainOnDevice(dc, table, corners, PaintWay::OnAllCores);
+        const WindowPixels onAllCores = ReadWindowPixels(window);
+        const Box extents = GetExtents();
+        ResetExtents();
+        PaintMainOnDevice(dc, table, corners, PaintWay::OneByOne);
+        ReleaseDC(window, dc);
+        EXPECT_EQ(Differences(ReadWindowPixels(window), onAllCores), 0);
+        EXPECT_EQ(GetExtents(), extents);
+    }
+}

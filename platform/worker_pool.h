@@ -1,0 +1,12 @@
+// Worker threads that live as long as the program, for drawing split into parts. Qt keeps its
+// font engines and glyph caches per thread, so threads that stay keep them warm between paints.
+#pragma once
+
+#include <functional>
+
+// How many parts a job may be split into: one per core, at most 32.
+int WorkerCount();
+// Runs job(0) .. job(parts - 1) at the same time, part 0 on the calling thread, and returns when
+// all have finished. A job never throws. In a forked copy of the process it runs the parts one
+// after the other on the calling thread.
+void RunOnWorkers(int parts, const std::function<void(int)>& job);
