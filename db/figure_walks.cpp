@@ -125,9 +125,10 @@ void FigureTable::DrawMainElements(const std::vector<Element*>& elements, DrawMo
     Figure* main = FindFigure(kMainFigure);
     if (!main || drawDepth_ != 0)
         return;
-    // Only inserts place elements of other figures: without one among these, no count.
-    if (std::any_of(elements.begin(), elements.end(),
-                    [](const Element* e) { return e->TypeCode() == TypeCode::kInsert; }))
+    // Only inserts place elements of other figures: with no other figure, or without an insert
+    // among these, no count.
+    const auto isInsert = [](const Element* e) { return e->TypeCode() == TypeCode::kInsert; };
+    if (figures_.first != figures_.last && std::any_of(elements.begin(), elements.end(), isInsert))
         ReportPlacementsBeyondBudget(InsertPlacements(*main));
     insertPlacementsLeft_ = kInsertPlacementBudget;
     Figure* saved = figures_.current;
