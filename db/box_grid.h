@@ -1,8 +1,8 @@
 // A uniform grid of boxes with positions, for finding the boxes that meet a rectangle without
 // looking at the others. Each box is kept in the cell of its lower-left corner, so a query also
 // looks at the cells up to the largest box below and to the left of the rectangle. Built in one
-// pass over what it holds; boxes added or moved later wait in a short list until the next
-// rebuild.
+// pass over what it holds, a counting sort of the boxes into cell order; boxes added or moved
+// later wait at the end until the next rebuild.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,8 @@
 class BoxGrid {
 public:
     void Clear();
+    // Room for this many positions and boxes in all, so that placing them allocates nothing.
+    void Reserve(std::size_t positions);
     // A box for the element at this position; a moved element gets its new box here, and
     // whatever the grid held for it before is forgotten.
     void Place(std::uint32_t position, const Box& box);
@@ -30,32 +32,27 @@ private:
     struct Entry {
         float minX, minY, maxX, maxY;
         std::uint32_t position;
-        Box Bounds() const { return Box{minX, minY, maxX, maxY}; }
     };
-    // A cell's copy of an entry, so that a query reads its cells front to back.
-    struct CellItem {
-        Entry entry;
-        std::uint32_t id;
-    };
-    static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
-    // A box wider or taller than this many cells waits in the list of large ones.
-    static constexpr double kMaxSpan = 2.0;
-
     // The cells a query of the window reads: rows y0 to y1, in each columns x0 to x1.
     struct CellRange {
         std::size_t x0, x1, y0, y1;
     };
+    static constexpr std::uint32_t kNoEntry = 0xFFFFFFFFu;
+    // A box wider or taller than this many cells is kept apart from the cells.
+    static constexpr double kMaxSpan = 2.0;
 
     void Rebuild();
     void RebuildIfDue();
-    // False when the window misses every cell.
-    bool CellsFor(const Box& window, CellRange& range) const;
     std::size_t Column(double x) const;
     std::size_t Row(double y) const;
-    void QueryList(const std::vector<std::uint32_t>& ids, const Box& window,
-                   std::vector<std::uint32_t>& positions) const;
+    // False when the window misses every cell.
+    bool CellsFor(const Box& window, CellRange& range) const;
+    void QueryRange(std::size_t first, std::size_t last, const Box& window,
+                    std::vector<std::uint32_t>& positions) const;
 
-    std::vector<Entry> entries_;               // every box placed, by entry id
+    // Every box placed, by entry id: as last built, those in cells cell by cell, then the
+    // large ones; then those placed since.
+    std::vector<Entry> entries_;
     std::vector<std::uint8_t> stale_;          // 1 for an entry replaced by a later one
     std::vector<std::uint32_t> entryOf_;       // the live entry of each position, or kNoEntry
     std::size_t staleCount_ = 0;
@@ -70,10 +67,9 @@ private:
     double tallest_ = 0.0;
     std::size_t columns_ = 0;
     std::size_t rows_ = 0;
-    std::vector<std::uint32_t> cellStart_;     // columns_ * rows_ + 1 offsets into cellItems_
-    std::vector<CellItem> cellItems_;          // cell by cell
-    std::vector<std::uint32_t> large_;         // entries too large for the cells
-    std::vector<std::uint32_t> recent_;        // entries placed since the last build
+    // columns_ * rows_ + 1 entry ids: where each cell's entries start, then the large ones
+    std::vector<std::uint32_t> cellStart_ = std::vector<std::uint32_t>(1, 0);
+    std::size_t builtEnd_ = 0;                 // the entries placed since the build start here
 };
 
 // Whether two boxes share a point; edges count.

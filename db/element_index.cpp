@@ -50,16 +50,21 @@ void ElementIndex::CatchUp(FigureTable& table)
         Reset(main);
     if (!main_)
         return;
-    ListNode* node = lastNode_ ? lastNode_->next : main_->elements.FirstNode();
-    for (; node; node = node->next) {
+    // The new elements first, so that everything kept for them is made at its size at once.
+    const std::size_t first = order_.size();
+    for (ListNode* node = lastNode_ ? lastNode_->next : main_->elements.FirstNode(); node;
+         node = node->next) {
         lastNode_ = node;
-        const auto position = static_cast<std::uint32_t>(order_.size());
         order_.push_back(static_cast<Element*>(node->record));
-        slots_.push_back(Slot::Shape);
-        entryOf_.push_back(kNone);
-        textLengthOf_.push_back(0);
-        Place(table, position);
     }
+    if (order_.size() == first)
+        return;
+    slots_.resize(order_.size(), Slot::Shape);
+    entryOf_.resize(order_.size(), kNone);
+    textLengthOf_.resize(order_.size(), 0);
+    shapes_.Reserve(order_.size());
+    for (std::size_t position = first; position < order_.size(); ++position)
+        Place(table, static_cast<std::uint32_t>(position));
 }
 
 void ElementIndex::Place(FigureTable& table, std::uint32_t position)
