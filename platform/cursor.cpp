@@ -3,6 +3,7 @@
 #include <QBitmap>
 #include <QCursor>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/loaded_resources.h"
@@ -115,6 +116,13 @@ QCursor FromMasks(const CursorResource& resource)
                    resource.hotSpot.y);
 }
 
+// Whether the pointer is over the client area now (asked before the shape changes, so that the
+// window system gets the shapes below back to back).
+bool PointerOver(const QWidget& client)
+{
+    return client.isVisible() && client.rect().contains(client.mapFromGlobal(QCursor::pos()));
+}
+
 void Apply()
 {
     CursorState& state = Cursors();
@@ -128,10 +136,15 @@ void Apply()
     state.shownOn = window->client;
     state.shown = state.current;
     state.shownHidden = hidden;
-    if (hidden)
-        window->client->setCursor(Qt::BlankCursor);
-    else
-        window->client->setCursor(state.current->shape);
+    const QCursor shape = hidden ? QCursor(Qt::BlankCursor) : state.current->shape;
+    const bool over = PointerOver(*window->client);
+    window->client->setCursor(shape);
+    // Qt shows on a window the cursor of the widget it last saw the pointer enter. After a menu
+    // closed that may be another widget of the window until the next pointer event is handled,
+    // and a shape set by a program that stays busy until then would never show: the window under
+    // the pointer is given the shape itself, which Qt sends to the window system at once.
+    if (QWindow* native = window->client->window()->windowHandle(); native && over)
+        native->setCursor(shape);
 }
 
 CursorObject* FindCursor(HCURSOR cursor)

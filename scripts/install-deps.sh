@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev libgl-dev
   fontconfig fonts-dejavu-core fonts-liberation2
-  xvfb xauth xdotool x11-utils imagemagick poppler-utils
+  xvfb xauth xdotool x11-utils imagemagick poppler-utils libx11-dev libxfixes-dev
   clang libclang-rt-14-dev
   libdxflib-dev python3-ezdxf
   shared-mime-info desktop-file-utils xdg-utils libfile-mimeinfo-perl file dpkg-dev

@@ -1,22 +1,17 @@
 // Two running copies of the program exchange a drawing through the desktop's real clipboard:
 // this test starts a virtual X screen and runs the two roles below as processes of their own
 // on it (they are skipped in an ordinary run).
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <functional>
-#include <map>
-#include <vector>
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 
 #include "db/figure_table.h"
 #include "db/line_element.h"
+#include "child_processes.h"
 #include "file/current_drawing.h"
 #include "frame_session.h"
 #include "res/qmap_commands.h"
@@ -30,18 +25,6 @@ constexpr char kRoleVariable[] = "QMAP_CLIPBOARD_ROLE";
 constexpr char kFolderVariable[] = "QMAP_CLIPBOARD_FOLDER";
 
 std::string Folder() { return std::getenv(kFolderVariable) ? std::getenv(kFolderVariable) : ""; }
-
-bool WaitFor(const fs::path& file, std::chrono::seconds limit, const std::function<void()>& meanwhile)
-{
-    const auto end = std::chrono::steady_clock::now() + limit;
-    while (!fs::exists(file)) {
-        if (std::chrono::steady_clock::now() > end)
-            return false;
-        meanwhile();
-        std::this_thread::sleep_for(20ms);
-    }
-    return true;
-}
 
 class ClipboardRole : public FrameSession {
 protected:
@@ -88,41 +71,15 @@ TEST_F(ClipboardRole, Paster)
     std::ofstream(Folder() + "/done");
 }
 
-pid_t Spawn(const std::vector<std::string>& command, const std::map<std::string, std::string>& environment)
-{
-    const pid_t child = fork();
-    if (child != 0)
-        return child;
-    for (const auto& [name, value] : environment)
-        setenv(name.c_str(), value.c_str(), 1);
-    std::vector<char*> arguments;
-    for (const std::string& word : command)
-        arguments.push_back(const_cast<char*>(word.c_str()));
-    arguments.push_back(nullptr);
-    execvp(arguments[0], arguments.data());
-    _exit(127);
-}
-
-int Wait(pid_t child)
-{
-    int status = 0;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 TEST(ClipboardBetweenProcesses, ADrawingCopiedInOneCopyPastesInAnother)
 {
-    if (std::system("command -v Xvfb >/dev/null 2>&1") != 0)
+    if (!HasProgram("Xvfb"))
         GTEST_SKIP() << "no Xvfb on this machine";
     const fs::path folder = fs::temp_directory_path() / ("qmap-clipboard-" + std::to_string(getpid()));
     fs::create_directories(folder);
-    // A display number nobody holds, and the screen ready once its socket is there.
-    int number = 200 + getpid() % 300;
-    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock"))
-        ++number;
-    const std::string display = ":" + std::to_string(number);
-    const pid_t screen = Spawn({"Xvfb", display, "-screen", "0", "800x600x24", "-nolisten", "tcp"}, {});
-    ASSERT_TRUE(WaitFor("/tmp/.X11-unix/X" + std::to_string(number), 30s, [] {}));
+    const VirtualScreen screen("800x600x24");
+    ASSERT_FALSE(screen.display.empty());
+    const std::string& display = screen.display;
     char self[4096] = {};
     ASSERT_GT(readlink("/proc/self/exe", self, sizeof self - 1), 0);
     const auto role = [&](const char* name) {
@@ -135,8 +92,6 @@ TEST(ClipboardBetweenProcesses, ADrawingCopiedInOneCopyPastesInAnother)
     EXPECT_EQ(Wait(paster), 0);
     std::ofstream(folder / "done");
     EXPECT_EQ(Wait(copier), 0);
-    kill(screen, SIGTERM);
-    Wait(screen);
     std::ifstream in(folder / "result");
     std::string got;
     std::getline(in, got);
