@@ -101,7 +101,10 @@ void Repaint(benchmark::State& state, const Box& view, bool parallel)
     Screen screen(static_cast<int>(state.range(1)), static_cast<int>(state.range(2)));
     SetView(view);
     ResetExtents();
-    screen.Paint(*table, parallel);   // the index is built by the first paint, as on opening
+    // As after opening: the first paint gathers the extents, a paint of part of them builds
+    // the index.
+    screen.Paint(*table, parallel);
+    screen.Paint(*table, parallel);
     for (auto _ : state)
         screen.Paint(*table, parallel);
     state.SetItemsProcessed(state.iterations() * elements);

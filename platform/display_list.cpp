@@ -5,8 +5,6 @@
 #include <algorithm>
 #include <barrier>
 #include <cstring>
-#include <deque>
-#include <string_view>
 #include <unordered_map>
 #include <memory>
 #include <vector>
@@ -156,9 +154,28 @@ struct DisplayList {
     std::vector<DisplayItem> items;
     std::vector<DrawState> states;
     std::vector<TextItem> texts;
-    // The states kept so far by their bytes: a paint draws with a few pens over and over.
-    std::unordered_map<std::string_view, std::uint32_t> stateNumbers;
+    // The last state kept for each pen, brush and raster operation: a paint draws with a few
+    // pens over and over, each state under the same mapping and clip as the one before.
+    std::unordered_map<std::uint64_t, std::uint32_t> stateNumbers;
     std::uint32_t lastState = 0;
+
+    std::uint32_t StateIndex(const DeviceContext* dc)
+    {
+        const DrawState state = StateOf(dc);
+        if (!states.empty() && std::memcmp(&states[lastState], &state, sizeof state) == 0)
+            return lastState;
+        const std::uint64_t key = (std::uint64_t{state.pen.lopnColor} << 32 ^ std::uint64_t{state.brush.lbColor} << 8) ^
+                                  static_cast<std::uint64_t>(state.pen.lopnStyle * 131 + state.pen.lopnWidth.x * 7919 +
+                                                             state.brush.lbStyle * 31 + state.rop2 * 3 + state.hasPen +
+                                                             state.hasBrush * 2) * 0x9E3779B97F4A7C15ull;
+        std::uint32_t& number = stateNumbers[key];
+        if (number < states.size() && std::memcmp(&states[number], &state, sizeof state) == 0)
+            return lastState = number;
+        states.push_back(state);
+        number = lastState = static_cast<std::uint32_t>(states.size() - 1);
+        return lastState;
+    }
+
     // The bands the image is drawn in, and for each the items that may reach it, in order.
     int height = 0;
     int rows = 1;
@@ -169,6 +186,8 @@ struct DisplayList {
         height = imageHeight;
         const int bands = std::clamp(height / 16, 1, WorkerCount());
         rows = (height + bands - 1) / bands;
+        for (std::vector<std::uint32_t>& band : bandItems)
+            band.clear();
         bandItems.resize(static_cast<std::size_t>(bands));
         for (std::size_t i = 0; i < items.size(); ++i)
             FileInBands(static_cast<std::uint32_t>(i));
@@ -178,23 +197,6 @@ struct DisplayList {
     {
         items.push_back(item);
         FileInBands(static_cast<std::uint32_t>(items.size() - 1));
-    }
-
-    std::uint32_t StateIndex(const DeviceContext* dc)
-    {
-        const DrawState state = StateOf(dc);
-        if (!states.empty() && std::memcmp(&states[lastState], &state, sizeof state) == 0)
-            return lastState;
-        const std::string_view bytes(reinterpret_cast<const char*>(&state), sizeof state);
-        if (auto found = stateNumbers.find(bytes); found != stateNumbers.end())
-            return lastState = found->second;
-        // Kept in a deque of its own, the bytes the map refers to never move.
-        keptStates.push_back(state);
-        states.push_back(state);
-        lastState = static_cast<std::uint32_t>(states.size() - 1);
-        stateNumbers.emplace(std::string_view(reinterpret_cast<const char*>(&keptStates.back()), sizeof state),
-                             lastState);
-        return lastState;
     }
 
     // Emptied for the next paint, keeping the room it had unless the last one used little of it.
@@ -208,7 +210,6 @@ struct DisplayList {
         states.clear();
         texts.clear();
         stateNumbers.clear();
-        keptStates.clear();
         lastState = 0;
     }
 
@@ -224,8 +225,6 @@ private:
         for (int band = first; band <= last; ++band)
             bandItems[static_cast<std::size_t>(band)].push_back(index);
     }
-
-    std::deque<DrawState> keptStates;
 };
 
 void DisplayListDeleter::operator()(DisplayList* list) const

@@ -16,6 +16,7 @@
 #include "render/current_device.h"
 #include "render/logical_range.h"
 #include "render/selected_object.h"
+#include "render/texts_ahead.h"
 
 namespace {
 
@@ -80,14 +81,20 @@ Box WorldBoxOfLogical(const RECT& logical)
     return Box{x0, y0, x1, y1};
 }
 
-void DrawMainInView(FigureTable& table, const RECT& logical)
+void DrawMainInView(FigureTable& table, const RECT& logical, TextsAhead ahead)
 {
+    const Box shown = WorldBoxOfLogical(logical);
     Box view;
-    if (!CullingPays(table, WorldBoxOfLogical(logical), view)) {
+    if (!CullingPays(table, shown, view)) {
+        if (ahead == TextsAhead::Measure)
+            MeasureTextsAhead(CurrentDevice(), table, shown, nullptr);
         table.DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
         return;
     }
-    table.DrawMainElements(table.ElementsMeeting(view), DrawMode::Normal);
+    const std::vector<Element*>& meeting = table.ElementsMeeting(view);
+    if (ahead == TextsAhead::Measure)
+        MeasureTextsAhead(CurrentDevice(), table, shown, &meeting);
+    table.DrawMainElements(meeting, DrawMode::Normal);
     // The elements left out widen the extents as drawing them would; only those that may
     // reach outside the extents so far can change them.
     const std::vector<Element*> outside = table.ElementsOutside(GetExtents());

@@ -13,8 +13,10 @@ class FigureTable;
 Box WorldBoxOfLogical(const RECT& logical);
 
 // Draws "MAIN" on the current device for a paint of the logical rectangle (in either corner
-// order): the whole list when the rectangle holds all of it, else the elements near it.
-void DrawMainInView(FigureTable& table, const RECT& logical);
+// order): the whole list when the rectangle holds all of it, else the elements near it. Told
+// so, it first measures ahead the texts it is about to draw.
+enum class TextsAhead { Measure, No };
+void DrawMainInView(FigureTable& table, const RECT& logical, TextsAhead ahead);
 
 // Erases one element from the window (drawn in white) and keeps the box it covered for
 // RepairErased.

@@ -10,7 +10,6 @@
 #include "render/culled_paint.h"
 #include "render/current_device.h"
 #include "render/selected_object.h"
-#include "render/texts_ahead.h"
 
 namespace {
 
@@ -54,10 +53,8 @@ void PaintMainOnDevice(HDC device, FigureTable& table, const POINT corners[2], P
                                   Ownership::Stock);
         Rectangle(device, corners[0].x, corners[0].y, corners[1].x, corners[1].y);
     }
-    const RECT view{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-    if (listed)
-        MeasureMainTextsAhead(device, table, WorldBoxOfLogical(view));
-    DrawMainInView(table, view);
+    DrawMainInView(table, RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y},
+                   listed ? TextsAhead::Measure : TextsAhead::No);
     if (listed)
         EndDisplayList(device);
 }

@@ -1,4 +1,4 @@
-// Measuring the texts of "MAIN" ahead: each is noted in the font its drawing selects.
+// Measuring texts ahead: each is noted in the font its drawing selects.
 #include "render/texts_ahead.h"
 
 #include <cstring>
@@ -26,24 +26,28 @@ bool MayReach(const TextElement& text, std::size_t length, const Box& view)
 
 }   // namespace
 
-void MeasureMainTextsAhead(HDC device, FigureTable& table, const Box& view)
+void MeasureTextsAhead(HDC device, FigureTable& table, const Box& view, const std::vector<Element*>* elements)
 {
-    const Figure* main = table.FindFigure(kMainFigure);
-    if (main == nullptr)
-        return;
     char characters[TextString::kBufferSize];
-    for (const ListNode* node = main->elements.FirstNode(); node != nullptr; node = node->next) {
-        if (node->record->TypeCode() != TypeCode::kText)
-            continue;
-        const auto& text = static_cast<const TextElement&>(*node->record);
+    const auto note = [&](const StoredRecord& record) {
+        if (record.TypeCode() != TypeCode::kText)
+            return;
+        const auto& text = static_cast<const TextElement&>(record);
         if (!IsDrawnInMode(text, DrawMode::Normal) || text.text == nullptr ||
             !text.text->Get(characters, sizeof characters))
-            continue;
+            return;
         const std::size_t length = std::strlen(characters);
         if (length == 0 || !MayReach(text, length, view))
-            continue;
+            return;
         const TextFontInDevice font(device, table, text, Placement{});
         NoteTextToMeasure(device, characters, static_cast<int>(length));
+    };
+    if (elements != nullptr) {
+        for (const Element* element : *elements)
+            note(*element);
+    } else if (const Figure* main = table.FindFigure(kMainFigure)) {
+        for (const ListNode* node = main->elements.FirstNode(); node != nullptr; node = node->next)
+            note(*node->record);
     }
     MeasureNotedTexts(device);
 }
