@@ -11,11 +11,16 @@
 #include "db/text_string.h"
 #include "geom/element_extents.h"
 #include "geom/placement.h"
+#include "geom/view.h"
 #include "geom/world_point.h"
 
 namespace {
 
 constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+
+// How much a text's box on the device drawn on may differ from its box on the screen, in
+// logical units (both measure with the same fonts at the same scale).
+constexpr double kTextSlackLogical = 4.0;
 
 // Coordinates beyond this are not put in cells (the grid keeps boxes in floats); such elements
 // are looked at by every query, as an index-less search would.
@@ -169,6 +174,16 @@ void ElementIndex::Update(FigureTable& table)
     RefreshInserts(table);
 }
 
+void ElementIndex::RefreshMeasureState(FigureTable& table)
+{
+    const ScreenMeasureState state = CurrentScreenMeasureState(table);
+    if (!(state == measureState_)) {
+        measureState_ = state;
+        ++measureGeneration_;
+    }
+    RefreshTextFonts(state);
+}
+
 TextReach ElementIndex::ReachOfTexts(FigureTable& table)
 {
     RefreshTextFonts(CurrentScreenMeasureState(table));
@@ -197,6 +212,62 @@ bool Inside(const Box& box, const Box& window)
 }
 
 } // namespace
+
+const ElementIndex::KeptMeasure& ElementIndex::MeasureOf(FigureTable& table, std::uint32_t position)
+{
+    const auto& text = static_cast<const TextElement&>(*order_[position]);
+    KeptMeasure& kept = measures_[entryOf_[position]];
+    if (kept.generation != measureGeneration_ || kept.fontNumber != text.fontNumber
+        || kept.height != text.height || kept.angle != text.angle
+        || kept.orientation != text.orientation) {
+        kept.hasText = MeasureTextOnScreen(table, text, Placement{}, kept.measure);
+        kept.generation = measureGeneration_;
+        kept.fontNumber = text.fontNumber;
+        kept.height = text.height;
+        kept.angle = text.angle;
+        kept.orientation = text.orientation;
+    }
+    return kept;
+}
+
+int ElementIndex::TextInWindow(FigureTable& table, std::uint32_t position,
+                               const WorldPoint& corner1, const WorldPoint& corner2)
+{
+    const auto& text = static_cast<const TextElement&>(*order_[position]);
+    if (text.IsErased())
+        return 0;
+    const KeptMeasure& kept = MeasureOf(table, position);
+    return kept.hasText ? TextInWindowMeasured(text, kept.measure, corner1, corner2, Placement{}) : 0;
+}
+
+Box ElementIndex::ShownTextBox(FigureTable& table, std::uint32_t position, double heights)
+{
+    const auto& text = static_cast<const TextElement&>(*order_[position]);
+    const KeptMeasure& kept = MeasureOf(table, position);
+    if (!kept.hasText)   // without characters nothing shows; else the screen could not tell
+        return textLengthOf_[position] == 0 ? EmptyBox() : Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
+    WorldPoint corners[4];
+    PlaceTextBox(kept.measure, text.origin.GetX(), text.origin.GetY(), text.angle, text.justification,
+                 corners);
+    Box box = EmptyBox();
+    for (const WorldPoint& corner : corners)
+        Widen(box, corner.GetX(), corner.GetY());
+    return WithTolerance(Grown(box, LogicalLengthToWorld(heights * kept.measure.height + kTextSlackLogical)));
+}
+
+template <typename Test>
+void ElementIndex::KeepTexts(FigureTable& table, std::size_t first, double heights, Test test)
+{
+    std::size_t kept = first;
+    for (std::size_t i = first; i < found_.size(); ++i) {
+        const std::uint32_t position = found_[i];
+        // An erased text draws nothing in a paint, and widens no extents.
+        if (slots_[position] != Slot::Text
+            || (!order_[position]->IsErased() && test(ShownTextBox(table, position, heights))))
+            found_[kept++] = position;
+    }
+    found_.resize(kept);
+}
 
 void ElementIndex::PutInListOrder()
 {
@@ -270,14 +341,31 @@ const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box
                 grid.Query(strip, found_);
     };
     strips(inner, shapes_);
+    // Of those, the ones whose own boxes reach outside: a shape's drawing widens the extents
+    // by the box of its geometry exactly (an erased one by nothing), so the many that only
+    // touch the border are left out.
+    std::size_t reaching = 0;
+    for (const std::uint32_t position : found_) {
+        const Element& element = *order_[position];
+        ElementExtents extents;
+        if (!element.IsErased())
+            WidenByElement(table, element, Placement{}, extents);
+        if (!Inside(extents.box, inner))
+            found_[reaching++] = position;
+    }
+    found_.resize(reaching);
     if (texts_.Size() > 0) {
-        // Anchors near enough to the border for the longest text's box to cross it.
+        // Anchors near enough to the border for the longest text's box to cross it, then
+        // those whose own boxes on the screen do.
+        RefreshMeasureState(table);
         const double r = ReachFor(ReachOfTexts(table), static_cast<double>(textLength_));
         const Box shrunk{inner.minX + r, inner.minY + r, inner.maxX - r, inner.maxY - r};
+        const std::size_t first = found_.size();
         if (r == HUGE_VAL || IsEmpty(shrunk))
             texts_.Query(texts_.Bounds(), found_);
         else
             strips(shrunk, texts_);
+        KeepTexts(table, first, 0.0, [&](const Box& shown) { return !Inside(shown, inner); });
     }
     for (const InsertEntry& entry : inserts_)
         if (entry.holdsText || !Inside(WithTolerance(entry.box), inner))
@@ -291,14 +379,9 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
     Update(table);
     found_.clear();
     shapes_.Query(window, found_);
-    const bool withTexts = purpose == Purpose::Select;
+    const bool withTexts = purpose != Purpose::Snap;
     if (withTexts && texts_.Size() > 0) {
-        const ScreenMeasureState state = CurrentScreenMeasureState(table);
-        if (!(state == measureState_)) {
-            measureState_ = state;
-            ++measureGeneration_;
-        }
-        RefreshTextFonts(state);
+        RefreshMeasureState(table);
         // The texts whose anchors lie within the reach of the longest text, then each within
         // the reach of its own length.
         const TextReach reach = ReachOfTexts(table);
@@ -314,6 +397,8 @@ const std::vector<Element*>& ElementIndex::Candidates(FigureTable& table, const 
                 found_[kept++] = position;
         }
         found_.resize(kept);
+        if (purpose == Purpose::Paint)
+            KeepTexts(table, first, 1.0, [&](const Box& shown) { return BoxesMeet(shown, window); });
     }
     const Box w = WithTolerance(window);
     for (const InsertEntry& entry : inserts_)
@@ -339,24 +424,4 @@ void ElementIndex::RefreshTextFonts(const ScreenMeasureState& state)
     for (std::uint32_t position = 0; position < order_.size(); ++position)
         if (slots_[position] == Slot::Text)
             NoteTextFont(static_cast<const TextElement*>(order_[position])->fontNumber);
-}
-
-int ElementIndex::TextInWindow(FigureTable& table, std::uint32_t position,
-                               const WorldPoint& corner1, const WorldPoint& corner2)
-{
-    auto& text = static_cast<TextElement&>(*order_[position]);
-    if (text.IsErased())
-        return 0;
-    KeptMeasure& kept = measures_[entryOf_[position]];
-    if (kept.generation != measureGeneration_ || kept.fontNumber != text.fontNumber
-        || kept.height != text.height || kept.angle != text.angle
-        || kept.orientation != text.orientation) {
-        kept.hasText = MeasureTextOnScreen(table, text, Placement{}, kept.measure);
-        kept.generation = measureGeneration_;
-        kept.fontNumber = text.fontNumber;
-        kept.height = text.height;
-        kept.angle = text.angle;
-        kept.orientation = text.orientation;
-    }
-    return kept.hasText ? TextInWindowMeasured(text, kept.measure, corner1, corner2, Placement{}) : 0;
 }

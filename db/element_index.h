@@ -45,8 +45,10 @@ struct TextReach {
 
 class ElementIndex {
 public:
-    // A snap looks past texts, which offer no snap point; everything else needs them.
-    enum class Purpose { Select, Snap };
+    // A snap looks past texts, which offer no snap point. A selection takes every text near
+    // enough for its box to meet the window and tests each itself; a paint takes those whose
+    // boxes as measured on the screen, grown by their height, meet it (glyphs stray no further).
+    enum class Purpose { Select, Snap, Paint };
 
     // The elements of "MAIN" whose boxes may meet the window, in list order. Each element in
     // the window is among them; so may be others near it.
@@ -69,8 +71,9 @@ public:
     std::size_t Size() const { return order_.size(); }
     // How far beyond their boxes the elements' pens and markers may mark, in drawing units.
     double MarkReach(FigureTable& table);
-    // The elements of "MAIN" that may reach outside the box (texts by generous boxes), in list
-    // order; the elements of every other box lie inside it.
+    // The elements of "MAIN" that may reach outside the box (texts by their boxes as measured
+    // on the screen, with a few logical units to spare), in list order; the elements of every
+    // other box lie inside it.
     const std::vector<Element*>& Outside(FigureTable& table, const Box& inner);
 
     void NoteChanged(Element& element) { changed_.push_back(&element); }
@@ -104,6 +107,17 @@ private:
     void RefreshTextFonts(const ScreenMeasureState& state);
     void Update(FigureTable& table);
     TextReach ReachOfTexts(FigureTable& table);
+    // Kept measurements are of the screen as it is now.
+    void RefreshMeasureState(FigureTable& table);
+    const KeptMeasure& MeasureOf(FigureTable& table, std::uint32_t position);
+    // The box of the text at this position as the screen shows it, grown by heights times its
+    // height and a few logical units: empty when it shows nothing, everything when its
+    // measurement failed.
+    Box ShownTextBox(FigureTable& table, std::uint32_t position, double heights);
+    // Keeps the texts among found_ from first on whose shown boxes grown by heights the test
+    // accepts; the other positions stay.
+    template <typename Test>
+    void KeepTexts(FigureTable& table, std::size_t first, double heights, Test test);
     // Puts found_ in list order, each position once.
     void PutInListOrder();
     const std::vector<Element*>& Found();

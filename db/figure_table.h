@@ -147,11 +147,12 @@ public:
     // Told by every change of an element's geometry or text (transforms, setters, undo): the
     // element index looks at it again before its next query.
     void NoteElementChanged(Element& element) { index_.NoteChanged(element); }
-    // The elements of "MAIN" whose boxes meet the rectangle (texts and inserts by generous
-    // boxes), in list order; every element drawn inside the rectangle is among them.
+    // The elements of "MAIN" whose boxes meet the rectangle (texts by their boxes on the screen
+    // grown by their height, inserts by generous boxes), in list order; every element that
+    // leaves a mark inside the rectangle when drawn is among them.
     const std::vector<Element*>& ElementsMeeting(const Box& rectangle)
     {
-        return index_.Candidates(*this, rectangle, ElementIndex::Purpose::Select);
+        return index_.Candidates(*this, rectangle, ElementIndex::Purpose::Paint);
     }
     // Whether the element index of "MAIN" is built: the first search or culled paint builds it.
     bool MainIndexBuilt() const { return index_.IsBuilt(*this); }

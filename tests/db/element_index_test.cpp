@@ -19,6 +19,8 @@
 #include "geom/placement.h"
 #include "geom/plane_geometry.h"
 #include "geom/view.h"
+#include "platform/gdi.h"
+#include "render/current_device.h"
 #include "settings/current_settings.h"
 
 class ElementIndexTest : public DrawingTest {
@@ -192,21 +194,31 @@ TEST_F(ElementIndexTest, ElementsMeetingARectangleComeInListOrder)
     EXPECT_LT(meeting.size(), all / 2);
 }
 
-TEST_F(ElementIndexTest, OutsideHoldsEveryElementReachingBeyondTheBox)
+TEST_F(ElementIndexTest, OutsideHoldsEveryElementWhoseDrawingWidensTheExtentsBeyondTheBox)
 {
     AddRandomElements(900);
-    const Box inner{20, 20, 80, 80};
-    const std::vector<Element*> outside = table->ElementsOutside(inner);
-    for (ListNode* node = table->FindFigure(kMainFigure)->elements.FirstNode(); node; node = node->next) {
-        auto* element = static_cast<Element*>(node->record);
-        ElementExtents extents;
-        WidenByElement(*table, *element, Placement{}, extents);
-        const Box& b = extents.box;
-        const bool reachesOut = !IsEmpty(b) && (b.minX < inner.minX || b.maxX > inner.maxX ||
-                                                b.minY < inner.minY || b.maxY > inner.maxY);
-        if (reachesOut) {
+    for (const Box& inner : {Box{20, 20, 80, 80}, Box{-5, -5, 105, 105}}) {
+        const std::vector<Element*> outside = table->ElementsOutside(inner);
+        // Each element measured on a device as the screen measures it, as a culled paint would.
+        const HDC device = CreateCompatibleDC(nullptr);
+        SetCurrentDevice(device, DeviceUse::Measure);
+        int reaching = 0;
+        for (ListNode* node = table->FindFigure(kMainFigure)->elements.FirstNode(); node; node = node->next) {
+            auto* element = static_cast<Element*>(node->record);
+            ResetExtents();
+            element->Draw(*table, Placement{}, DrawMode::Normal);
+            const Box b = GetExtents();
+            if (IsEmpty(b) || (b.minX >= inner.minX && b.maxX <= inner.maxX && b.minY >= inner.minY &&
+                               b.maxY <= inner.maxY))
+                continue;
+            ++reaching;
             EXPECT_NE(std::find(outside.begin(), outside.end(), element), outside.end());
         }
+        SetCurrentDevice(nullptr);
+        DeleteDC(device);
+        ResetExtents();
+        EXPECT_GT(reaching, 10);
+        EXPECT_LT(outside.size(), 900u);
     }
 }
 

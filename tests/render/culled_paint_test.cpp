@@ -155,6 +155,7 @@ TEST_F(CulledPaintTest, PartialViewsPaintTheSamePixelsAndExtentsAsTheWholeWalk)
         {{40, 40, 52, 49}, {45, 45, 46, 46}},  // the same from a small box of extents
         {{0, 90, 8, 96}, {10, 10, 90, 90}},    // at a corner
         {{20, 20, 60, 50}, {-5, -5, 105, 105}},
+        {{47, 47, 50, 49.25}, {-5, -5, 105, 105}},   // close up: texts far larger than their anchors' spread
         {{250, 250, 260, 260}, empty},         // nothing near
     };
     // First as after opening, the index not yet built (a view then decides by the extents
