@@ -1,12 +1,16 @@
 // Display lists: the drawing calls made on a raster context, kept in order with what each draws
-// with, then drawn in horizontal bands of the image on all cores. Each band replays every call
-// that may reach it through the same drawing code, clipped to the band, so the pixels are those
-// of drawing each call at once. Workers touch only the finished list and their own band.
+// with, and drawn in horizontal bands of the image on the other cores while the program goes on
+// recording. Each band replays every call that may reach it through the same drawing code,
+// clipped to the band, so the pixels are those of drawing each call at once. The recording is
+// handed over in segments that never change once handed over: workers touch only those and
+// their own band.
 #include <algorithm>
+#include <atomic>
 #include <barrier>
 #include <cstring>
 #include <unordered_map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/gdi_state.h"
@@ -150,14 +154,41 @@ private:
 
 }   // namespace
 
-struct DisplayList {
+namespace {
+
+// Calls per segment: small enough that the bands start soon, large enough that handing one over
+// costs nothing beside drawing it.
+constexpr std::size_t kSegmentCalls = 8192;
+// Segments one list can hand over; beyond, the list is drawn to the end and begins anew.
+constexpr std::size_t kMaxSegments = 1 << 16;
+constexpr int kMinBands = 8;
+
+// A run of recorded calls, and for each band the calls that may reach it, in order. A fence is
+// one turned text across a band's edge: it is drawn whole once every band has drawn what came
+// before it, and before any band goes on (the painter fills a clipped outline differently).
+struct Segment {
     std::vector<DisplayItem> items;
     std::vector<DrawState> states;
     std::vector<TextItem> texts;
+    std::vector<std::vector<std::uint32_t>> bandItems;
+    bool fence = false;
     // The last state kept for each pen, brush and raster operation: a paint draws with a few
-    // pens over and over, each state under the same mapping and clip as the one before.
+    // pens over and over, each under the same mapping and clip as the one before.
     std::unordered_map<std::uint64_t, std::uint32_t> stateNumbers;
     std::uint32_t lastState = 0;
+
+    void Reset(int bands)
+    {
+        items.clear();
+        states.clear();
+        texts.clear();
+        bandItems.resize(static_cast<std::size_t>(bands));
+        for (std::vector<std::uint32_t>& band : bandItems)
+            band.clear();
+        fence = false;
+        stateNumbers.clear();
+        lastState = 0;
+    }
 
     std::uint32_t StateIndex(const DeviceContext* dc)
     {
@@ -175,56 +206,208 @@ struct DisplayList {
         number = lastState = static_cast<std::uint32_t>(states.size() - 1);
         return lastState;
     }
+};
 
-    // The bands the image is drawn in, and for each the items that may reach it, in order.
-    int height = 0;
-    int rows = 1;
-    std::vector<std::vector<std::uint32_t>> bandItems;
+}   // namespace
 
-    void SplitInto(int imageHeight)
+struct DisplayList {
+    DisplayList(DeviceContext* dc, int imageHeight) : dc_(dc), height_(imageHeight)
     {
-        height = imageHeight;
-        const int bands = std::clamp(height / 16, 1, WorkerCount());
-        rows = (height + bands - 1) / bands;
-        for (std::vector<std::uint32_t>& band : bandItems)
-            band.clear();
-        bandItems.resize(static_cast<std::size_t>(bands));
-        for (std::size_t i = 0; i < items.size(); ++i)
-            FileInBands(static_cast<std::uint32_t>(i));
+        beside_ = WorkersBeside();
+        // At least kMinBands, so that band edges are met on every machine; a part draws every
+        // parts-th band.
+        const int cores = beside_ ? WorkerCount() - 1 : 1;
+        bands_ = std::clamp(height_ / 16, 1, std::max(cores, kMinBands));
+        parts_ = std::min(bands_, cores);
+        rows_ = (height_ + bands_ - 1) / bands_;
+        handed_.reset(new Segment*[kMaxSegments]);
+        open_ = TakeSegment();
+    }
+    // A context deleted while recording: what was handed over is drawn, the rest dropped.
+    ~DisplayList()
+    {
+        EndBands();
+        Spare().push_back(open_);
     }
 
-    void Add(const DisplayItem& item)
+    // Keeps the call, drawn with the context's state now.
+    void Add(const DeviceContext* dc, DisplayItem item, std::optional<TextItem> text)
     {
-        items.push_back(item);
-        FileInBands(static_cast<std::uint32_t>(items.size() - 1));
+        const bool fence = item.op == GdiOp::TextOut && text->placed.turned && item.bottom >= 0 &&
+                           item.top < height_ && std::max(item.top, 0) / rows_ != std::min(item.bottom, height_ - 1) / rows_;
+        if (fence)
+            HandOver();
+        Segment& segment = *open_;
+        segment.fence = fence;
+        item.state = segment.StateIndex(dc);
+        segment.items.push_back(item);
+        if (text) {
+            segment.items.back().text = static_cast<std::uint32_t>(segment.texts.size());
+            segment.texts.push_back(std::move(*text));
+        }
+        const auto index = static_cast<std::uint32_t>(segment.items.size() - 1);
+        if (!fence && item.bottom >= 0 && item.top < height_) {
+            const int last = std::min(item.bottom, height_ - 1) / rows_;
+            for (int band = std::max(item.top, 0) / rows_; band <= last; ++band)
+                segment.bandItems[static_cast<std::size_t>(band)].push_back(index);
+        }
+        if (fence || segment.items.size() >= kSegmentCalls)
+            HandOver();
     }
 
-    // Emptied for the next paint, keeping the room it had unless the last one used little of it.
-    void Clear()
+    // Draws everything recorded so far and waits for the bands to end: the image is the
+    // context's own again. Recording may go on after it.
+    void Finish()
     {
-        if (items.size() < items.capacity() / 4)
-            items.shrink_to_fit();
-        items.clear();
-        for (std::vector<std::uint32_t>& band : bandItems)
-            band.clear();
-        states.clear();
-        texts.clear();
-        stateNumbers.clear();
-        lastState = 0;
+        HandOver();
+        EndBands();
     }
 
 private:
-    // An item wholly above or below the image is in no band.
-    void FileInBands(std::uint32_t index)
+    // Segments of earlier lists, emptied, with their room: the next paint records into them.
+    static std::vector<Segment*>& Spare()
     {
-        const DisplayItem& item = items[index];
-        if (item.bottom < 0 || item.top >= height)
-            return;
-        const int first = std::max(item.top, 0) / rows;
-        const int last = std::min(item.bottom, height - 1) / rows;
-        for (int band = first; band <= last; ++band)
-            bandItems[static_cast<std::size_t>(band)].push_back(index);
+        static std::vector<Segment*> spare;
+        return spare;
     }
+
+    Segment* TakeSegment()
+    {
+        std::vector<Segment*>& spare = Spare();
+        Segment* segment = nullptr;
+        if (spare.empty()) {
+            segment = new Segment;
+        } else {
+            segment = spare.back();
+            spare.pop_back();
+        }
+        segment->Reset(bands_);
+        return segment;
+    }
+
+    // Tells the bands that nothing more comes, waits for them to draw what they have, and
+    // keeps the segments for the next list.
+    void EndBands()
+    {
+        if (running_) {
+            progress_.store(handedCount_ * 2 + 1, std::memory_order_release);
+            progress_.notify_all();
+            if (beside_)
+                WaitForWorkers();
+            else
+                RunPart(0);
+            all_->Finish();
+            workers_.clear();
+            all_.reset();
+            fences_.reset();
+            running_ = false;
+        }
+        for (std::size_t s = 0; s < handedCount_; ++s)
+            Spare().push_back(handed_[s]);
+        handedCount_ = 0;
+        progress_.store(0, std::memory_order_relaxed);
+    }
+
+    void HandOver()
+    {
+        if (open_->items.empty())
+            return;
+        if (handedCount_ == kMaxSegments)
+            EndBands();
+        if (!running_)
+            Begin();
+        handed_[handedCount_++] = open_;
+        open_ = TakeSegment();
+        if (beside_) {
+            progress_.store(handedCount_ * 2, std::memory_order_release);
+            progress_.notify_all();
+        }
+    }
+
+    // The bands start on the image the context draws into now, its own painter ended.
+    void Begin()
+    {
+        if (!BeginRaster(dc_))
+            return;
+        EndRaster(dc_);
+        if (!BeginRaster(dc_))
+            return;
+        QImage& target = *dc_->image;
+        EndRaster(dc_);
+        for (int k = 0; k < bands_; ++k)
+            workers_.push_back(std::make_unique<Band>(target, k * rows_, std::min(height_, (k + 1) * rows_)));
+        all_ = std::make_unique<Band>(target, 0, height_);
+        fences_ = std::make_unique<std::barrier<FenceDraw>>(parts_, FenceDraw{this});
+        running_ = true;
+        if (beside_)
+            StartOnWorkers(parts_, [this](int part) { RunPart(part); });
+    }
+
+    // Part p draws the bands p, p + parts, ... of each segment handed over, in order, as soon as
+    // it is there.
+    void RunPart(int part)
+    {
+        std::uint64_t seen = progress_.load(std::memory_order_acquire);
+        for (std::size_t next = 0;; ++next) {
+            while (next >= seen / 2) {
+                if (seen & 1) {
+                    for (int k = part; k < bands_; k += parts_)
+                        workers_[static_cast<std::size_t>(k)]->Finish();
+                    return;
+                }
+                progress_.wait(seen, std::memory_order_acquire);
+                seen = progress_.load(std::memory_order_acquire);
+            }
+            const Segment& segment = *handed_[next];
+            if (segment.fence) {
+                fence_.store(&segment, std::memory_order_relaxed);
+                fences_->arrive_and_wait();
+                continue;
+            }
+            for (int k = part; k < bands_; k += parts_) {
+                Band& band = *workers_[static_cast<std::size_t>(k)];
+                std::uint32_t state = 0xFFFFFFFFu;
+                for (std::uint32_t index : segment.bandItems[static_cast<std::size_t>(k)]) {
+                    const DisplayItem& item = segment.items[index];
+                    if (item.state != state) {
+                        state = item.state;
+                        band.Use(segment.states[state]);
+                    }
+                    band.Replay(item, item.op == GdiOp::TextOut ? &segment.texts[item.text] : nullptr);
+                }
+            }
+        }
+    }
+
+    // Run by the last part to reach a fence, while the others wait.
+    struct FenceDraw {
+        DisplayList* list;
+        void operator()() noexcept
+        {
+            const Segment& segment = *list->fence_.load(std::memory_order_relaxed);
+            const DisplayItem& item = segment.items.front();
+            list->all_->Use(segment.states[item.state]);
+            list->all_->Replay(item, &segment.texts[item.text]);
+            list->all_->Finish();
+        }
+    };
+
+    DeviceContext* dc_;
+    int height_;
+    int bands_ = 1;
+    int parts_ = 1;
+    int rows_ = 1;
+    bool beside_ = false;
+    bool running_ = false;
+    Segment* open_ = nullptr;
+    std::unique_ptr<Segment*[]> handed_;
+    std::size_t handedCount_ = 0;
+    // Twice the segments handed over, plus one once the recording has ended.
+    std::atomic<std::uint64_t> progress_{0};
+    std::atomic<const Segment*> fence_{nullptr};
+    std::vector<std::unique_ptr<Band>> workers_;
+    std::unique_ptr<Band> all_;
+    std::unique_ptr<std::barrier<FenceDraw>> fences_;
 };
 
 void DisplayListDeleter::operator()(DisplayList* list) const
@@ -240,69 +423,6 @@ int PenReach(const DeviceContext* dc)
     return static_cast<int>(PenPixelWidth(dc) / 2) + 2;
 }
 
-void Replay(DeviceContext* dc, DisplayList& list)
-{
-    if (list.items.empty() || !BeginRaster(dc))
-        return;
-    EndRaster(dc);   // the workers' painters draw in the image now
-    if (!BeginRaster(dc))
-        return;
-    QImage& target = *dc->image;
-    const int height = target.height();
-    if (height != list.height)
-        list.SplitInto(height);   // the image changed since the list began
-    const int rows = list.rows;
-    const int bands = static_cast<int>(list.bandItems.size());
-    std::vector<std::unique_ptr<Band>> workers;
-    for (int k = 0; k < bands; ++k)
-        workers.push_back(std::make_unique<Band>(target, k * rows, std::min(height, (k + 1) * rows)));
-    // A turned text across a band's edge is drawn whole, between the bands' runs: the painter
-    // fills its outline differently where a clip cuts it.
-    std::vector<std::size_t> whole;
-    for (std::size_t i = 0; i < list.items.size(); ++i) {
-        const DisplayItem& item = list.items[i];
-        if (item.op == GdiOp::TextOut && list.texts[item.text].placed.turned && item.bottom >= 0 &&
-            item.top < height && std::max(item.top, 0) / rows != std::min(item.bottom, height - 1) / rows)
-            whole.push_back(i);
-    }
-    whole.push_back(list.items.size());
-    Band all(target, 0, height);
-    std::size_t segment = 0;
-    std::barrier sync(bands, [&]() noexcept {
-        const std::size_t at = whole[segment++];
-        if (at < list.items.size()) {
-            const DisplayItem& item = list.items[at];
-            all.Use(list.states[item.state]);
-            all.Replay(item, &list.texts[item.text]);
-        }
-    });
-    auto run = [&](int k) {
-        Band& band = *workers[static_cast<std::size_t>(k)];
-        const std::vector<std::uint32_t>& mine = list.bandItems[static_cast<std::size_t>(k)];
-        std::uint32_t state = 0xFFFFFFFFu;
-        std::size_t next = 0;
-        for (std::size_t to : whole) {
-            for (; next < mine.size() && mine[next] < to; ++next) {
-                const DisplayItem& item = list.items[mine[next]];
-                if (item.state != state) {
-                    state = item.state;
-                    band.Use(list.states[state]);
-                }
-                band.Replay(item, item.op == GdiOp::TextOut ? &list.texts[item.text] : nullptr);
-            }
-            if (next < mine.size() && mine[next] == to)
-                ++next;   // drawn whole between the runs
-            sync.arrive_and_wait();
-            state = 0xFFFFFFFFu;   // the whole-image context drew in between
-        }
-        band.Finish();
-    };
-    RunOnWorkers(bands, run);
-    all.Finish();
-    workers.clear();
-    list.Clear();
-}
-
 }   // namespace
 
 void RecordShape(DeviceContext* dc, GdiOp op, std::initializer_list<int> args, int top, int bottom)
@@ -315,48 +435,35 @@ void RecordShape(DeviceContext* dc, GdiOp op, std::initializer_list<int> args, i
     item.top = std::min(top, bottom) - reach;
     item.bottom = std::max(top, bottom) + reach;
     item.dashPhase = dc->dashPhase;
-    item.state = list.StateIndex(dc);
-    list.Add(item);
+    list.Add(dc, item, std::nullopt);
 }
 
 void RecordText(DeviceContext* dc, const QString& text, const TextPlacement& placed)
 {
     DisplayList& list = *dc->recording;
-    const FontData* selected = dc->s.font ? dc->s.font : StockFont(SYSTEM_FONT);
-    FontFor(dc);   // resolved here, on the context's thread
+    const std::shared_ptr<const ResolvedFont> font = SharedFontFor(dc);   // resolved on the context's thread
     DisplayItem item{};
     item.op = GdiOp::TextOut;
-    const ResolvedFont& font = *selected->resolved;
     if (placed.turned) {
         // Turned about the reference point, the text stays within its length and height of it.
         const int reach = static_cast<int>(std::abs(placed.dx) + std::abs(placed.dy)) + placed.width +
-                          font.ascent + font.descent + 2;
+                          font->ascent + font->descent + 2;
         item.top = static_cast<int>(placed.at.y()) - reach;
         item.bottom = static_cast<int>(placed.at.y()) + reach;
     } else {
         // Level, it lies between its ascent above the baseline and its descent below.
         const int baseline = static_cast<int>(std::floor(placed.at.y() + placed.dy));
-        item.top = baseline - font.ascent - 2;
-        item.bottom = baseline + font.descent + 2;
+        item.top = baseline - font->ascent - 2;
+        item.bottom = baseline + font->descent + 2;
     }
-    item.state = list.StateIndex(dc);
-    item.text = static_cast<std::uint32_t>(list.texts.size());
-    list.texts.push_back(TextItem{text, selected->resolved, placed});
-    list.Add(item);
+    list.Add(dc, item, TextItem{text, font, placed});
 }
 
 void FlushDisplayList(DeviceContext* dc)
 {
     if (dc && dc->recording)
-        Replay(dc, *dc->recording);
+        dc->recording->Finish();
 }
-
-namespace {
-
-// The list of the last paint, emptied, with its room: the next paint records into it.
-std::unique_ptr<DisplayList, DisplayListDeleter> spareList;
-
-}   // namespace
 
 BOOL BeginDisplayList(HDC dc)
 {
@@ -365,8 +472,7 @@ BOOL BeginDisplayList(HDC dc)
         return FALSE;
     if (!BeginRasterRead(dc))
         return FALSE;
-    dc->recording = spareList ? std::move(spareList) : std::unique_ptr<DisplayList, DisplayListDeleter>(new DisplayList);
-    dc->recording->SplitInto(dc->imageHeight);
+    dc->recording.reset(new DisplayList(dc, dc->imageHeight));
     return TRUE;
 }
 
@@ -374,8 +480,7 @@ BOOL EndDisplayList(HDC dc)
 {
     if (!dc || !dc->recording)
         return FALSE;
-    std::unique_ptr<DisplayList, DisplayListDeleter> list = std::move(dc->recording);
-    Replay(dc, *list);
-    spareList = std::move(list);
+    dc->recording->Finish();
+    dc->recording.reset();
     return TRUE;
 }

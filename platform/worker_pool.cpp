@@ -2,6 +2,7 @@
 #include "platform/worker_pool.h"
 
 #include <pthread.h>
+#include <sched.h>
 
 #include <algorithm>
 #include <condition_variable>
@@ -10,6 +11,15 @@
 #include <vector>
 
 namespace {
+
+// The cores this process may run on (as taskset or a container limits them), else all there are.
+int CoresToRunOn()
+{
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof cores, &cores) == 0)
+        return CPU_COUNT(&cores);
+    return static_cast<int>(std::thread::hardware_concurrency());
+}
 
 class WorkerPool {
 public:
@@ -20,55 +30,75 @@ public:
     }
 
     int Count() const { return count_; }
+    bool Beside() const { return count_ > 1 && !forked_; }
 
     void Run(int parts, const std::function<void(int)>& job)
     {
         parts = std::clamp(parts, 1, count_);
-        if (forked_ || parts == 1) {
+        if (!Beside() || parts == 1) {
             for (int part = 0; part < parts; ++part)
                 job(part);
             return;
         }
-        Start();
-        {
-            std::lock_guard lock(mutex_);
-            job_ = &job;
-            parts_ = parts;
-            pending_ = parts - 1;
-            ++generation_;
-        }
-        wake_.notify_all();
+        Launch(parts, job, 1);
         job(0);
+        Wait();
+    }
+
+    void Start(int parts, std::function<void(int)> job)
+    {
+        owned_ = std::move(job);
+        Launch(std::clamp(parts, 1, count_ - 1), owned_, 0);
+    }
+
+    void Wait()
+    {
         std::unique_lock lock(mutex_);
         done_.wait(lock, [this] { return pending_ == 0; });
         job_ = nullptr;
     }
 
 private:
-    WorkerPool() : count_(static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 32u)))
+    WorkerPool() : count_(std::clamp(CoresToRunOn(), 1, 32))
     {
         pthread_atfork(nullptr, nullptr, [] { Instance().forked_ = true; });
     }
 
-    void Start()
+    // Thread t (1 .. count - 1) runs part first + t - 1; the caller runs the parts below `first`.
+    void Launch(int parts, const std::function<void(int)>& job, int first)
+    {
+        StartThreads();
+        {
+            std::lock_guard lock(mutex_);
+            job_ = &job;
+            parts_ = parts;
+            first_ = first;
+            pending_ = parts - first;
+            ++generation_;
+        }
+        wake_.notify_all();
+    }
+
+    void StartThreads()
     {
         if (!threads_.empty())
             return;
-        for (int part = 1; part < count_; ++part)
-            threads_.emplace_back([this, part] { Serve(part); });
+        for (int thread = 1; thread < count_; ++thread)
+            threads_.emplace_back([this, thread] { Serve(thread); });
         for (std::thread& thread : threads_) {
             pthread_setname_np(thread.native_handle(), "qmap-worker");
             thread.detach();
         }
     }
 
-    void Serve(int part)
+    void Serve(int thread)
     {
         unsigned long seen = 0;
         for (;;) {
             std::unique_lock lock(mutex_);
             wake_.wait(lock, [&] { return generation_ != seen; });
             seen = generation_;
+            const int part = thread - 1 + first_;
             if (part >= parts_)
                 continue;
             const std::function<void(int)>* job = job_;
@@ -86,8 +116,10 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
+    std::function<void(int)> owned_;
     const std::function<void(int)>* job_ = nullptr;
     int parts_ = 0;
+    int first_ = 0;
     int pending_ = 0;
     unsigned long generation_ = 0;
 };
@@ -102,4 +134,19 @@ int WorkerCount()
 void RunOnWorkers(int parts, const std::function<void(int)>& job)
 {
     WorkerPool::Instance().Run(parts, job);
+}
+
+bool WorkersBeside()
+{
+    return WorkerPool::Instance().Beside();
+}
+
+void StartOnWorkers(int parts, std::function<void(int)> job)
+{
+    WorkerPool::Instance().Start(parts, std::move(job));
+}
+
+void WaitForWorkers()
+{
+    WorkerPool::Instance().Wait();
 }
