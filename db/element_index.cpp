@@ -221,6 +221,18 @@ const ElementIndex::KeptMeasure& ElementIndex::MeasureOf(FigureTable& table, std
         || kept.height != text.height || kept.angle != text.angle
         || kept.orientation != text.orientation) {
         kept.hasText = MeasureTextOnScreen(table, text, Placement{}, kept.measure);
+        if (kept.hasText) {
+            // The same at any place in the view, the scale being the same; placed where the
+            // view's logical coordinates are small, so that rounding them takes nothing off.
+            double x = 0.0;
+            double y = 0.0;
+            LogicalToWorld(x, y);
+            WorldPoint corners[4];
+            PlaceTextBox(kept.measure, x, y, text.angle, text.justification, corners);
+            kept.offsets = EmptyBox();
+            for (const WorldPoint& corner : corners)
+                Widen(kept.offsets, corner.GetX() - x, corner.GetY() - y);
+        }
         kept.generation = measureGeneration_;
         kept.fontNumber = text.fontNumber;
         kept.height = text.height;
@@ -246,12 +258,10 @@ Box ElementIndex::ShownTextBox(FigureTable& table, std::uint32_t position, doubl
     const KeptMeasure& kept = MeasureOf(table, position);
     if (!kept.hasText)   // without characters nothing shows; else the screen could not tell
         return textLengthOf_[position] == 0 ? EmptyBox() : Box{-HUGE_VAL, -HUGE_VAL, HUGE_VAL, HUGE_VAL};
-    WorldPoint corners[4];
-    PlaceTextBox(kept.measure, text.origin.GetX(), text.origin.GetY(), text.angle, text.justification,
-                 corners);
-    Box box = EmptyBox();
-    for (const WorldPoint& corner : corners)
-        Widen(box, corner.GetX(), corner.GetY());
+    // The slack also covers the rounding of placing the box at another place in the view.
+    const double x = text.origin.GetX();
+    const double y = text.origin.GetY();
+    const Box box{x + kept.offsets.minX, y + kept.offsets.minY, x + kept.offsets.maxX, y + kept.offsets.maxY};
     return WithTolerance(Grown(box, LogicalLengthToWorld(heights * kept.measure.height + kTextSlackLogical)));
 }
 

@@ -84,6 +84,7 @@ private:
     enum class Slot : std::uint8_t { Shape, Text, Insert, Always };
     struct KeptMeasure {
         TextMeasure measure;
+        Box offsets;                    // its box on the screen less its anchor, drawing units
         bool hasText = false;
         std::uint32_t generation = 0;   // 0: not measured
         std::int16_t fontNumber = 0;
