@@ -283,7 +283,7 @@ void ElementIndex::PutInListOrder()
 {
     // A few positions sort faster than a pass over the bitmap; many go through it, in time
     // linear in their number and a 64th of the list's length.
-    if (found_.size() * 1024 < order_.size()) {
+    if (found_.size() * std::bit_width(found_.size()) < order_.size() / 32) {
         std::sort(found_.begin(), found_.end());
         found_.erase(std::unique(found_.begin(), found_.end()), found_.end());
         return;
@@ -299,6 +299,8 @@ void ElementIndex::PutInListOrder()
     }
     found_.clear();
     for (std::size_t word = low; word <= high && word < marks_.size(); ++word) {
+        if (marks_[word] == 0)
+            continue;
         for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1)
             found_.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
         marks_[word] = 0;
