@@ -8,7 +8,6 @@
 #include <atomic>
 #include <barrier>
 #include <cstring>
-#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -20,17 +19,18 @@ namespace {
 
 // What a recorded call draws with: the mapping, the pen, the brush, the raster operation, the
 // background and the clip. Zeroed before it is filled, so two can be compared bytewise.
+// What changes from call to call comes first, so that comparing two that differ ends soon.
 struct DrawState {
-    int mapMode;
-    POINT windowOrg;
-    POINT windowExt;
-    POINT viewportOrg;
-    POINT viewportExt;
     LOGPEN pen;
     LOGBRUSH brush;
     int hasPen;
     int hasBrush;
     int rop2;
+    int mapMode;
+    POINT windowOrg;
+    POINT windowExt;
+    POINT viewportOrg;
+    POINT viewportExt;
     int bkMode;
     COLORREF bkColor;
     int clipped;
@@ -156,12 +156,13 @@ private:
 
 namespace {
 
-// Calls per segment: small enough that the bands start soon, large enough that handing one over
-// costs nothing beside drawing it.
-constexpr std::size_t kSegmentCalls = 8192;
+// Calls per segment: the first ones small, so that the bands start soon, later ones larger, so
+// that handing one over (and waking the workers) costs nothing beside drawing it.
+constexpr std::size_t kFirstSegmentCalls = 1024;
+constexpr std::size_t kSegmentCalls = 32768;
 // Segments one list can hand over; beyond, the list is drawn to the end and begins anew.
 constexpr std::size_t kMaxSegments = 1 << 16;
-constexpr int kMinBands = 8;
+constexpr int kMinBands = 8;   // at most 32 cores: a band number fits a byte
 
 // A run of recorded calls, and for each band the calls that may reach it, in order. A fence is
 // one turned text across a band's edge: it is drawn whole once every band has drawn what came
@@ -172,9 +173,10 @@ struct Segment {
     std::vector<TextItem> texts;
     std::vector<std::vector<std::uint32_t>> bandItems;
     bool fence = false;
-    // The last state kept for each pen, brush and raster operation: a paint draws with a few
-    // pens over and over, each under the same mapping and clip as the one before.
-    std::unordered_map<std::uint64_t, std::uint32_t> stateNumbers;
+    // The last state kept for each pen, brush and raster operation, by a hash of them: a paint
+    // draws with a few pens over and over, each under the same mapping and clip as before.
+    static constexpr std::size_t kRecentStates = 256;
+    std::uint32_t recent[kRecentStates];
     std::uint32_t lastState = 0;
 
     void Reset(int bands)
@@ -186,7 +188,7 @@ struct Segment {
         for (std::vector<std::uint32_t>& band : bandItems)
             band.clear();
         fence = false;
-        stateNumbers.clear();
+        std::fill(std::begin(recent), std::end(recent), 0xFFFFFFFFu);
         lastState = 0;
     }
 
@@ -195,11 +197,12 @@ struct Segment {
         const DrawState state = StateOf(dc);
         if (!states.empty() && std::memcmp(&states[lastState], &state, sizeof state) == 0)
             return lastState;
-        const std::uint64_t key = (std::uint64_t{state.pen.lopnColor} << 32 ^ std::uint64_t{state.brush.lbColor} << 8) ^
+        const std::uint64_t key = (std::uint64_t{state.pen.lopnColor} * 0x9E3779B1u) ^
+                                  (std::uint64_t{state.brush.lbColor} * 0x85EBCA77u) ^
                                   static_cast<std::uint64_t>(state.pen.lopnStyle * 131 + state.pen.lopnWidth.x * 7919 +
                                                              state.brush.lbStyle * 31 + state.rop2 * 3 + state.hasPen +
-                                                             state.hasBrush * 2) * 0x9E3779B97F4A7C15ull;
-        std::uint32_t& number = stateNumbers[key];
+                                                             state.hasBrush * 2);
+        std::uint32_t& number = recent[(key ^ key >> 29) % kRecentStates];
         if (number < states.size() && std::memcmp(&states[number], &state, sizeof state) == 0)
             return lastState = number;
         states.push_back(state);
@@ -220,6 +223,9 @@ struct DisplayList {
         bands_ = std::clamp(height_ / 16, 1, std::max(cores, kMinBands));
         parts_ = std::min(bands_, cores);
         rows_ = (height_ + bands_ - 1) / bands_;
+        bandOfRow_.resize(static_cast<std::size_t>(std::max(height_, 1)));
+        for (int row = 0; row < height_; ++row)
+            bandOfRow_[static_cast<std::size_t>(row)] = static_cast<std::uint8_t>(row / rows_);
         handed_.reset(new Segment*[kMaxSegments]);
         open_ = TakeSegment();
     }
@@ -247,11 +253,11 @@ struct DisplayList {
         }
         const auto index = static_cast<std::uint32_t>(segment.items.size() - 1);
         if (!fence && item.bottom >= 0 && item.top < height_) {
-            const int last = std::min(item.bottom, height_ - 1) / rows_;
-            for (int band = std::max(item.top, 0) / rows_; band <= last; ++band)
+            const int last = bandOfRow_[static_cast<std::size_t>(std::min(item.bottom, height_ - 1))];
+            for (int band = bandOfRow_[static_cast<std::size_t>(std::max(item.top, 0))]; band <= last; ++band)
                 segment.bandItems[static_cast<std::size_t>(band)].push_back(index);
         }
-        if (fence || segment.items.size() >= kSegmentCalls)
+        if (fence || segment.items.size() >= segmentCalls_)
             HandOver();
     }
 
@@ -305,6 +311,7 @@ private:
         for (std::size_t s = 0; s < handedCount_; ++s)
             Spare().push_back(handed_[s]);
         handedCount_ = 0;
+        segmentCalls_ = kFirstSegmentCalls;
         progress_.store(0, std::memory_order_relaxed);
     }
 
@@ -318,6 +325,7 @@ private:
             Begin();
         handed_[handedCount_++] = open_;
         open_ = TakeSegment();
+        segmentCalls_ = std::min(2 * segmentCalls_, kSegmentCalls);
         if (beside_) {
             progress_.store(handedCount_ * 2, std::memory_order_release);
             progress_.notify_all();
@@ -397,11 +405,13 @@ private:
     int bands_ = 1;
     int parts_ = 1;
     int rows_ = 1;
+    std::vector<std::uint8_t> bandOfRow_;   // the band of each row of the image
     bool beside_ = false;
     bool running_ = false;
     Segment* open_ = nullptr;
     std::unique_ptr<Segment*[]> handed_;
     std::size_t handedCount_ = 0;
+    std::size_t segmentCalls_ = kFirstSegmentCalls;
     // Twice the segments handed over, plus one once the recording has ended.
     std::atomic<std::uint64_t> progress_{0};
     std::atomic<const Segment*> fence_{nullptr};
