@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/gdi_state.h"
+#include "platform/testing_display_list.h"
 #include "platform/worker_pool.h"
 
 namespace {
@@ -162,7 +163,9 @@ constexpr std::size_t kFirstSegmentCalls = 1024;
 constexpr std::size_t kSegmentCalls = 32768;
 // Segments one list can hand over; beyond, the list is drawn to the end and begins anew.
 constexpr std::size_t kMaxSegments = 1 << 16;
-constexpr int kMinBands = 8;   // at most 32 cores: a band number fits a byte
+constexpr int kMaxBands = 32;   // a band number fits a byte
+
+int bandsForTests = 0;
 
 // A run of recorded calls, and for each band the calls that may reach it, in order. A fence is
 // one turned text across a band's edge: it is drawn whole once every band has drawn what came
@@ -217,10 +220,10 @@ struct DisplayList {
     DisplayList(DeviceContext* dc, int imageHeight) : dc_(dc), height_(imageHeight)
     {
         beside_ = WorkersBeside();
-        // At least kMinBands, so that band edges are met on every machine; a part draws every
-        // parts-th band.
+        // A band per worker (a band drawn by a part of its own costs no second walk over a
+        // call that crosses it); a part draws every parts-th band when tests ask for more.
         const int cores = beside_ ? WorkerCount() - 1 : 1;
-        bands_ = std::clamp(height_ / 16, 1, std::max(cores, kMinBands));
+        bands_ = std::clamp(height_ / 16, 1, bandsForTests > 0 ? bandsForTests : cores);
         parts_ = std::min(bands_, cores);
         rows_ = (height_ + bands_ - 1) / bands_;
         bandOfRow_.resize(static_cast<std::size_t>(std::max(height_, 1)));
@@ -473,6 +476,11 @@ void FlushDisplayList(DeviceContext* dc)
 {
     if (dc && dc->recording)
         dc->recording->Finish();
+}
+
+void display_list_testing::SetBands(int bands)
+{
+    bandsForTests = std::clamp(bands, 0, kMaxBands);
 }
 
 BOOL BeginDisplayList(HDC dc)

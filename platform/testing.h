@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/testing_clipboard.h"
+#include "platform/testing_display_list.h"
 #include "platform/testing_help.h"
 #include "platform/testing_input.h"
 #include "platform/testing_kernel.h"

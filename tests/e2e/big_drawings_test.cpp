@@ -23,6 +23,7 @@ TEST_F(BigDrawings, AMillionElementDrawingOpensWithoutArenaArguments)
 {
     const std::string path = TempPath("million.qm1");
     WriteLinesDrawing(path, 1000000);
+    display_list_testing::SetBands(11);   // band edges on every machine
     user_.ExpectOpenFile(path);
     Choose(Command::Open);
     EXPECT_EQ(MainElements().size(), 1000000u);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/gdi.h"
+#include "platform/testing_display_list.h"
 #include "tests/platform/gdi_canvas.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST(DisplayList, BandsGiveThePixelsOfDrawingEachCallAtOnce)
         int width;
         int height;
     };
+    display_list_testing::SetBands(12);   // band edges on every machine
     for (const Case& c : {Case{MM_TEXT, 320, 240}, Case{MM_ANISOTROPIC, 301, 203}}) {
         SCOPED_TRACE(c.width);
         Canvas serial(c.width, c.height);

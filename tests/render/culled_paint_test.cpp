@@ -15,6 +15,7 @@
 #include "geom/view_device.h"
 #include "platform/gdi.h"
 #include "platform/program.h"
+#include "platform/testing_display_list.h"
 #include "platform/testing_input.h"
 #include "platform/testing_trace.h"
 #include "platform/window.h"
@@ -248,6 +249,7 @@ TEST_F(CulledPaintTest, UndoAndDeleteLeaveTheElementsTheyCrossedWhole)
 TEST_F(CulledPaintTest, OnAllCoresPaintsThePixelsOfOneCallAfterTheOther)
 {
     AddMixedDrawing(4000);   // with some 570 texts, enough to be measured ahead
+    display_list_testing::SetBands(13);   // band edges on every machine
     int selected = 0;
     for (ListNode* node = table.FindFigure(kMainFigure)->elements.FirstNode(); node; node = node->next)
         if (++selected % 11 == 0)
