@@ -3,7 +3,9 @@
 // makes the same device calls as on the screen but next to no pixel is written. What is left
 // is the per-element cost of the walk (placement, extents, view mapping, pens, the device's
 // entry) plus the texts' shaping; beside it the same drawing into the whole window, the walk
-// that only widens the extents, and the walk over a drawing without texts.
+// that only widens the extents, the walk over a drawing without texts, and the walk that a
+// parallel repaint makes on its one thread: into a display list, its texts measured ahead and
+// the list drawn on all cores outside the timing.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,6 +26,7 @@
 #include "platform/gdi.h"
 #include "platform/message_box_console.h"
 #include "render/current_device.h"
+#include "render/texts_ahead.h"
 #include "settings/current_settings.h"
 
 namespace {
@@ -90,6 +93,14 @@ private:
     HBITMAP previous_ = nullptr;
 };
 
+// Seconds per element, scaled to nanoseconds: time / (elements * 1e-9 * iterations).
+void CountElements(benchmark::State& state, FigureTable& table)
+{
+    const double elements = static_cast<double>(table.FindFigure(kMainFigure)->elements.Count());
+    state.counters["ns_per_element"] = benchmark::Counter(
+        elements * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void Walk(benchmark::State& state, Mix mix, int width, int height, DeviceUse use)
 {
     auto table = LoadDrawing(mix);
@@ -103,10 +114,29 @@ void Walk(benchmark::State& state, Mix mix, int width, int height, DeviceUse use
         benchmark::DoNotOptimize(GetExtents());
     }
     SetCurrentDevice(nullptr);
-    // Seconds per element, scaled to nanoseconds: time / (elements * 1e-9 * iterations).
-    const double elements = static_cast<double>(table->FindFigure(kMainFigure)->elements.Count());
-    state.counters["ns_per_element"] = benchmark::Counter(
-        elements * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    CountElements(state, *table);
+}
+
+void WalkIntoDisplayList(benchmark::State& state)
+{
+    auto table = LoadDrawing(Mix::WithTexts);
+    if (!table)
+        return state.SkipWithError("the drawing did not open");
+    const Device device(kAreaWidth, kAreaHeight);
+    SetCurrentDevice(device.Get());
+    for (auto _ : state) {
+        state.PauseTiming();
+        BeginDisplayList(device.Get());
+        MeasureTextsAhead(device.Get(), *table, GetView(), nullptr);
+        ResetExtents();
+        state.ResumeTiming();
+        table->DrawFigure(kMainFigure, Placement{}, DrawMode::Normal);
+        state.PauseTiming();
+        EndDisplayList(device.Get());
+        state.ResumeTiming();
+    }
+    SetCurrentDevice(nullptr);
+    CountElements(state, *table);
 }
 
 void WalkIntoTinyBitmap(benchmark::State& state)
@@ -133,6 +163,7 @@ BENCHMARK(WalkIntoTinyBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WalkWithoutTextsIntoTinyBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WalkIntoWindowBitmap)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(WalkMeasuringOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(WalkIntoDisplayList)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
