@@ -26,6 +26,8 @@ public:
         wide_ = arc->spanDegrees > 180.0;
     }
 
+    bool Whole() const { return whole_; }
+
     // dx, dy: twice the pixel's offset from the centre on the device (y down).
     bool Holds(std::int64_t dx, std::int64_t dy) const
     {
@@ -54,21 +56,39 @@ private:
 
 class OutlinePlotter {
 public:
-    OutlinePlotter(DeviceContext* dc, std::int64_t centreX2, std::int64_t centreY2, const Sector& sector,
-                   std::uint32_t color, int rop2)
-        : dc_(dc), centreX2_(centreX2), centreY2_(centreY2), sector_(sector), color_(color), rop2_(rop2),
-          fastCopy_(dc->fastPixels && rop2 == R2_COPYPEN)
+    OutlinePlotter(DeviceContext* dc, std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom,
+                   const Sector& sector, std::uint32_t color, int rop2)
+        : dc_(dc), centreX2_(left + right), centreY2_(top + bottom), sector_(sector), color_(color), rop2_(rop2),
+          fastCopy_(dc->fastPixels && rop2 == R2_COPYPEN),
+          // The outline's pixels span its box exactly: within the clip, none needs a test.
+          inside_(left >= dc->clipLeft && top >= dc->clipTop && right < dc->clipRight && bottom < dc->clipBottom),
+          whole_(sector.Whole())
     {
     }
 
     // The quadrant pixel (dx, dy >= 0, doubled offsets) and its mirror images, each once.
     void Plot(std::int64_t dx, std::int64_t dy) const
     {
-        // Both rows outside the clip (a band of a display list, mostly): nothing to put.
-        const std::int64_t above = (centreY2_ - dy) / 2;
-        const std::int64_t below = (centreY2_ + dy) / 2;
-        if ((above < dc_->clipTop || above >= dc_->clipBottom) && (below < dc_->clipTop || below >= dc_->clipBottom))
+        if (inside_ && whole_ && fastCopy_) {
+            std::uint32_t* const bits = dc_->bits;
+            const std::ptrdiff_t stride = dc_->stride;
+            const std::int64_t x1 = (centreX2_ + dx) / 2;
+            const std::int64_t x0 = (centreX2_ - dx) / 2;
+            std::uint32_t* const lower = bits + (centreY2_ + dy) / 2 * stride;
+            std::uint32_t* const upper = bits + (centreY2_ - dy) / 2 * stride;
+            lower[x1] = color_;
+            lower[x0] = color_;
+            upper[x1] = color_;
+            upper[x0] = color_;
             return;
+        }
+        if (!inside_) {
+            // Both rows outside the clip (a band of a display list, mostly): nothing to put.
+            const std::int64_t above = (centreY2_ - dy) / 2;
+            const std::int64_t below = (centreY2_ + dy) / 2;
+            if ((above < dc_->clipTop || above >= dc_->clipBottom) && (below < dc_->clipTop || below >= dc_->clipBottom))
+                return;
+        }
         Put(dx, dy);
         if (dx != 0)
             Put(-dx, dy);
@@ -83,8 +103,9 @@ private:
     {
         const std::int64_t x = (centreX2_ + dx) / 2;
         const std::int64_t y = (centreY2_ + dy) / 2;
-        if (x < dc_->clipLeft || y < dc_->clipTop || x >= dc_->clipRight || y >= dc_->clipBottom ||
-            !sector_.Holds(dx, dy))
+        if (!inside_ && (x < dc_->clipLeft || y < dc_->clipTop || x >= dc_->clipRight || y >= dc_->clipBottom))
+            return;
+        if (!whole_ && !sector_.Holds(dx, dy))
             return;
         if (fastCopy_)
             dc_->bits[static_cast<std::ptrdiff_t>(y) * dc_->stride + x] = color_;
@@ -99,6 +120,8 @@ private:
     std::uint32_t color_;
     int rop2_;
     bool fastCopy_;
+    bool inside_;
+    bool whole_;
 };
 
 }   // namespace
@@ -116,7 +139,7 @@ void WalkThinEllipse(DeviceContext* dc, int left, int top, int right, int bottom
     if (right < dc->clipLeft || left >= dc->clipRight || bottom < dc->clipTop || top >= dc->clipBottom)
         return;
     const Sector sector(arc, w > 0 ? static_cast<double>(w) : 1.0, h > 0 ? static_cast<double>(h) : 1.0);
-    const OutlinePlotter plotter(dc, std::int64_t{left} + right, std::int64_t{top} + bottom, sector, color, rop2);
+    const OutlinePlotter plotter(dc, left, top, right, bottom, sector, color, rop2);
     const std::int64_t ww = w * w;
     const std::int64_t hh = h * h;
     // Positive outside the ellipse, negative inside.
