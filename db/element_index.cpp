@@ -74,6 +74,7 @@ void ElementIndex::CatchUp(FigureTable& table)
 
 void ElementIndex::Place(FigureTable& table, std::uint32_t position)
 {
+    ++placed_;
     Element& element = *order_[position];
     ElementExtents extents;
     WidenByElement(table, element, Placement{}, extents);
@@ -342,6 +343,14 @@ double ElementIndex::MarkReach(FigureTable& table)
 const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box& inner)
 {
     Update(table);
+    RefreshMeasureState(table);
+    // Panning, or painting the same view again, asks again with the same box; an element
+    // erased since is no matter (it widens nothing), and one drawn again is placed again.
+    if (inner == lastOutside_.inner && measureGeneration_ == lastOutside_.measureGeneration
+        && placed_ == lastOutside_.placed) {
+        found_ = lastOutside_.positions;
+        return Found();
+    }
     found_.clear();
     // Four strips around the box, out to the grid's bounds: a box reaching outside meets one.
     // (Finite, as the query's tolerance grows with the window's coordinates.)
@@ -369,7 +378,6 @@ const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box
     if (texts_.Size() > 0) {
         // Anchors near enough to the border for the longest text's box to cross it, then
         // those whose own boxes on the screen do.
-        RefreshMeasureState(table);
         const double r = ReachFor(ReachOfTexts(table), static_cast<double>(textLength_));
         const Box shrunk{inner.minX + r, inner.minY + r, inner.maxX - r, inner.maxY - r};
         const std::size_t first = found_.size();
@@ -382,6 +390,7 @@ const std::vector<Element*>& ElementIndex::Outside(FigureTable& table, const Box
     for (const InsertEntry& entry : inserts_)
         if (entry.holdsText || !Inside(WithTolerance(entry.box), inner))
             found_.push_back(entry.position);
+    lastOutside_ = OutsideAnswer{inner, measureGeneration_, placed_, found_};
     return Found();
 }
 

@@ -151,6 +151,16 @@ private:
     std::vector<std::uint32_t> hashPositions_;
     std::size_t hashed_ = 0;                  // positions below this are in the hash
     std::vector<std::uint32_t> found_;
+    // The last answer of Outside, and what it depended on: the box, the measurements of the
+    // texts (the same wherever the view lies at one scale), and the elements as placed.
+    struct OutsideAnswer {
+        Box inner = EmptyBox();
+        std::uint32_t measureGeneration = 0;
+        std::uint64_t placed = 0;
+        std::vector<std::uint32_t> positions;
+    };
+    OutsideAnswer lastOutside_;
+    std::uint64_t placed_ = 0;                // Place calls so far: any change to an element
     std::vector<std::uint64_t> marks_;        // a bit for each position, all clear between queries
     std::vector<Element*> candidates_;
 };

@@ -66,8 +66,8 @@ protected:
     void TearDown() override { DestroyWindow(window); }
 
     // Every kind, pen style, width, marker type, font, justification and insert placement,
-    // spread over a 100 x 100 square.
-    void AddMixedDrawing(int count)
+    // spread over a square of this side.
+    void AddMixedDrawing(int count, double side = 100.0)
     {
         std::int16_t arial = 0;
         ASSERT_EQ(table.AddFont(arial, Arial()), 1);
@@ -78,8 +78,8 @@ protected:
         Random random;
         const std::int16_t justifications[] = {0, 2, 6, 8, 24, 30};
         for (int i = 0; i < count; ++i) {
-            const double x = random.Uniform(0.0, 100.0);
-            const double y = random.Uniform(0.0, 100.0);
+            const double x = random.Uniform(0.0, side);
+            const double y = random.Uniform(0.0, side);
             const COLORREF color = RGB(random.Below(256), random.Below(256), random.Below(256));
             const auto lineType = static_cast<std::int16_t>(random.Below(5));
             const double width = random.Below(3) == 0 ? random.Uniform(0.1, 1.5) : 0.0;
@@ -144,20 +144,22 @@ protected:
 
 TEST_F(CulledPaintTest, PartialViewsPaintTheSamePixelsAndExtentsAsTheWholeWalk)
 {
-    AddMixedDrawing(1400);
+    AddMixedDrawing(4000, 400.0);
     struct View {
         Box window;
         Box extentsBefore;
+        bool culls;   // once the index is built
     };
     const Box empty = EmptyBox();
+    const Box around{-5, -5, 405, 405};
     const View views[] = {
-        {{-10, -10, 110, 110}, empty},         // the whole drawing
-        {{40, 40, 52, 49}, empty},             // a small part, extents gathered from nothing
-        {{40, 40, 52, 49}, {45, 45, 46, 46}},  // the same from a small box of extents
-        {{0, 90, 8, 96}, {10, 10, 90, 90}},    // at a corner
-        {{20, 20, 60, 50}, {-5, -5, 105, 105}},
-        {{47, 47, 50, 49.25}, {-5, -5, 105, 105}},   // close up: texts far larger than their anchors' spread
-        {{250, 250, 260, 260}, empty},         // nothing near
+        {{-10, -10, 410, 410}, empty, false},          // the whole drawing
+        {{190, 190, 202, 199}, empty, true},           // a small part, extents gathered from nothing
+        {{190, 190, 202, 199}, {195, 195, 196, 196}, true},   // the same from a small box of extents
+        {{0, 390, 8, 396}, {10, 10, 390, 390}, true},  // at a corner
+        {{80, 80, 240, 200}, around, false},
+        {{197, 197, 200, 199.25}, around, true},       // close up: texts far larger than their anchors' spread
+        {{1000, 1000, 1010, 1010}, empty, true},       // nothing near
     };
     // First as after opening, the index not yet built (a view then decides by the extents
     // gathered so far), then with the index built (by how many elements may meet the view).
@@ -173,6 +175,7 @@ TEST_F(CulledPaintTest, PartialViewsPaintTheSamePixelsAndExtentsAsTheWholeWalk)
                 ExtendExtents(view.extentsBefore.minX, view.extentsBefore.minY);
                 ExtendExtents(view.extentsBefore.maxX, view.extentsBefore.maxY);
             }
+            DeviceTrace wholeTrace(nullptr);
             const WindowPixels whole = PaintWholeWalk();
             const Box wholeExtents = GetExtents();
 
@@ -181,11 +184,66 @@ TEST_F(CulledPaintTest, PartialViewsPaintTheSamePixelsAndExtentsAsTheWholeWalk)
                 ExtendExtents(view.extentsBefore.minX, view.extentsBefore.minY);
                 ExtendExtents(view.extentsBefore.maxX, view.extentsBefore.maxY);
             }
+            DeviceTrace trace(nullptr);
             PaintDrawing(window, table);
             EXPECT_EQ(Differences(ReadWindowPixels(window), whole), 0);
             EXPECT_EQ(GetExtents(), wholeExtents);
+            if (built && view.culls) {
+                EXPECT_LT(trace.Calls(GdiOp::Arc).size(), wholeTrace.Calls(GdiOp::Arc).size() / 4);
+            }
         }
     }
+}
+
+TEST_F(CulledPaintTest, PansAndEditsAfterACulledPaintKeepTheExtentsOfTheWholeWalk)
+{
+    AddMixedDrawing(4000, 400.0);
+    // Gathered by a walk over all, as the first paint of the drawing does.
+    SetView(Box{0, 0, 400, 400});
+    ResetExtents();
+    PaintDrawing(window, table);
+    const auto expectSameAsWholeWalk = [&](const char* step) {
+        SCOPED_TRACE(step);
+        const Box before = GetExtents();
+        DeviceTrace wholeTrace(nullptr);
+        const WindowPixels whole = PaintWholeWalk();
+        const Box wholeExtents = GetExtents();
+        ResetExtents();
+        ExtendExtents(before.minX, before.minY);
+        ExtendExtents(before.maxX, before.maxY);
+        DeviceTrace trace(nullptr);
+        PaintDrawing(window, table);
+        EXPECT_EQ(Differences(ReadWindowPixels(window), whole), 0);
+        EXPECT_EQ(GetExtents(), wholeExtents);
+        EXPECT_LT(trace.Calls(GdiOp::Arc).size(), wholeTrace.Calls(GdiOp::Arc).size() / 4);   // culled
+    };
+    SetView(Box{190, 190, 202, 199});
+    expectSameAsWholeWalk("small view");
+    expectSameAsWholeWalk("again");
+    SetView(Box{193, 188, 205, 197});
+    expectSameAsWholeWalk("panned");
+    // A line far from the view moved beyond the extents, and an erased one drawn again as
+    // undo draws it: both widen the extents of the next paint.
+    Element* line = nullptr;
+    Element* erased = nullptr;
+    for (ListNode* node = table.FindFigure(kMainFigure)->elements.FirstNode(); node; node = node->next) {
+        auto* element = static_cast<Element*>(node->record);
+        if (element->TypeCode() == TypeCode::kLine && element->origin.GetX() < 40.0)
+            (line ? erased : line) = element;
+    }
+    ASSERT_NE(erased, nullptr);
+    static_cast<LineElement*>(line)->endPoint = WorldPoint(-300.0, 5.0);
+    table.NoteElementChanged(*line);
+    expectSameAsWholeWalk("moved");
+    EXPECT_LE(GetExtents().minX, -300.0);
+    erased->SetErased();
+    table.NoteElementChanged(*erased);
+    expectSameAsWholeWalk("erased");
+    static_cast<LineElement*>(erased)->endPoint = WorldPoint(5.0, 400.0);
+    erased->ClearErased();
+    table.NoteElementChanged(*erased);
+    expectSameAsWholeWalk("drawn again");
+    EXPECT_GE(GetExtents().maxY, 400.0);
 }
 
 TEST_F(CulledPaintTest, ASmallPartOfTheDrawingIsCulledTheRestWalked)
