@@ -1,11 +1,13 @@
 // The posted-message queue: PostMessage, the quit flag, GetMessage and PeekMessage with their
 // filters, TranslateMessage and DispatchMessage.
+#include <algorithm>
 #include <deque>
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 
+#include "platform/held_input.h"
 #include "platform/input_mapping.h"
 #include "platform/other_task.h"
 #include "platform/window.h"
@@ -138,6 +140,18 @@ void MarkAsOtherTask(HWND window)
     }
 }
 
+bool InputMessageQueued()
+{
+    // A menu's command (no control in the long parameter) is input too: what was typed after
+    // it is for what the command opens.
+    const auto isInput = [](const MSG& msg) {
+        return (msg.message >= WM_KEYFIRST && msg.message <= WM_KEYLAST) ||
+               (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST) ||
+               (msg.message == WM_COMMAND && msg.lParam == 0);
+    };
+    return std::any_of(Queue().posted.begin(), Queue().posted.end(), isInput);
+}
+
 BOOL PostMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (window == HWND_BROADCAST) {
@@ -175,9 +189,11 @@ BOOL GetMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax)
         return -1;
     LetQtRunNowAndThen();
     RunOtherTasks();
+    ReleaseHeldInput();
     while (!FindMessage(msg, window, filterMin, filterMax, true)) {
         LetQtRun(QEventLoop::WaitForMoreEvents);
         RunOtherTasks();
+        ReleaseHeldInput();
         if (window && !FindWindowObject(window))
             return -1;
     }
@@ -191,10 +207,12 @@ BOOL PeekMessage(MSG* msg, HWND window, UINT filterMin, UINT filterMax, UINT rem
     const bool remove = (removeFlags & PM_REMOVE) != 0;
     LetQtRunNowAndThen();
     RunOtherTasks();
+    ReleaseHeldInput();
     if (FindMessage(msg, window, filterMin, filterMax, remove))
         return TRUE;
     LetQtRun(QEventLoop::AllEvents);
     RunOtherTasks();
+    ReleaseHeldInput();
     return FindMessage(msg, window, filterMin, filterMax, remove) ? TRUE : FALSE;
 }
 

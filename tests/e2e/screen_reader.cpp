@@ -10,10 +10,15 @@ namespace {
 
 Display* Connection(void* display) { return static_cast<Display*>(display); }
 
+// A window may go between listing it and asking about it (a menu closing): that is no failure,
+// where Xlib's own handler would end the process.
+int IgnoreError(Display*, XErrorEvent*) { return 0; }
+
 }  // namespace
 
 ScreenReader::ScreenReader(const std::string& display)
 {
+    XSetErrorHandler(IgnoreError);
     Display* opened = XOpenDisplay(display.c_str());
     int eventBase = 0;
     int errorBase = 0;
