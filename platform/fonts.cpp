@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <map>
@@ -172,17 +173,26 @@ std::shared_ptr<const ResolvedFont> CachedResolve(const LOGFONT& description, bo
     LOGFONT key = description;
     key.lfEscapement = 0;   // rotation is applied when drawing
     key.lfOrientation = 0;
-    std::string bytes(reinterpret_cast<const char*>(&key), sizeof key);
-    bytes.append(reinterpret_cast<const char*>(&scaleX), sizeof scaleX);
-    bytes.append(reinterpret_cast<const char*>(&scaleY), sizeof scaleY);
-    bytes.push_back(standIn ? 1 : 0);
-    if (auto found = cache.find(bytes); found != cache.end())
-        return found->second;
-    if (cache.size() >= kCacheLimit)
-        cache.clear();
-    auto resolved = Resolve(description, standIn, scaleX, scaleY);
-    cache.emplace(std::move(bytes), resolved);
-    return resolved;
+    std::array<char, sizeof key + 2 * sizeof(double) + 1> bytes;
+    std::memcpy(bytes.data(), &key, sizeof key);
+    std::memcpy(bytes.data() + sizeof key, &scaleX, sizeof scaleX);
+    std::memcpy(bytes.data() + sizeof key + sizeof scaleX, &scaleY, sizeof scaleY);
+    bytes.back() = standIn ? 1 : 0;
+    // Texts one after the other mostly share their font: the last one is looked at first.
+    static std::array<char, bytes.size()> lastBytes{};
+    static std::shared_ptr<const ResolvedFont> last;
+    if (last && bytes == lastBytes)
+        return last;
+    std::string name(bytes.data(), bytes.size());
+    auto found = cache.find(name);
+    if (found == cache.end()) {
+        if (cache.size() >= kCacheLimit)
+            cache.clear();
+        found = cache.emplace(std::move(name), Resolve(description, standIn, scaleX, scaleY)).first;
+    }
+    lastBytes = bytes;
+    last = found->second;
+    return last;
 }
 
 FontData* MakeStockFont(const StockFontRow& row)
