@@ -1,4 +1,6 @@
 // Pens, brushes and stock objects; selecting objects into contexts and deleting them.
+#include <sanitizer/asan_interface.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,7 +14,9 @@ namespace {
 // a repaint of a big drawing: their records go onto a free list and are used again, so making
 // and deleting one touches no allocator. The list holds the records freed and not yet taken
 // again (a handful while drawing); they are never given back, so a pen deleted by a static's
-// destructor at exit still has its list.
+// destructor at exit still has its list. Objects are made and deleted on the program's one
+// thread. Free records are poisoned for AddressSanitizer, which still reports a pen used after
+// DeleteObject.
 template <typename Data>
 class FreeRecords {
 public:
@@ -22,6 +26,7 @@ public:
         Data* record = first_;
         if (!record)
             return new Data;
+        ASAN_UNPOISON_MEMORY_REGION(record, sizeof(Data));
         first_ = record->nextFree;
         record->description = {};
         record->life = {};
@@ -33,6 +38,7 @@ public:
     {
         record->nextFree = first_;
         first_ = record;
+        ASAN_POISON_MEMORY_REGION(record, sizeof(Data));
     }
 
 private:
