@@ -327,7 +327,10 @@ bool ElementIndex::IsBuilt(const FigureTable& table) const
 std::size_t ElementIndex::MostCandidates(FigureTable& table, const Box& window)
 {
     Update(table);
-    std::size_t count = shapes_.CountAtMost(window) + inserts_.size() + always_.size();
+    std::size_t count = shapes_.CountAtMost(window) + always_.size();
+    const Box w = WithTolerance(window);
+    for (const InsertEntry& entry : inserts_)
+        count += entry.holdsText || BoxesMeet(WithTolerance(entry.box), w) ? 1 : 0;
     if (texts_.Size() > 0)
         count += texts_.CountAtMost(
             Grown(window, ReachFor(ReachOfTexts(table), static_cast<double>(textLength_))));

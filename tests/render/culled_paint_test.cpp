@@ -275,6 +275,26 @@ TEST_F(CulledPaintTest, ASmallPartOfTheDrawingIsCulledTheRestWalked)
     EXPECT_LT(quarter, 5000u);
 }
 
+TEST_F(CulledPaintTest, ADrawingOfSymbolsIsCulledLikeOneOfLines)
+{
+    ASSERT_EQ(table.AddFigure("TICK", 0.0, 0.0), 1);
+    ASSERT_EQ(table.AddLine(0, RGB(0, 0, 0), 0.0, 0.0, 0, 0.0, 5.0, 5.0), 1);
+    ASSERT_EQ(table.SelectFigure(kMainFigure), 1);
+    for (int i = 0; i < 100; ++i)
+        for (int j = 0; j < 100; ++j)
+            ASSERT_EQ(table.AddInsert(0, RGB(0, 0, 0), i * 10.0, j * 10.0, "TICK", 0.0, 0.0), 1);
+    const auto linesPainted = [&](const Box& view) {
+        SetView(view);
+        DeviceTrace trace(nullptr);
+        PaintDrawing(window, table);
+        return trace.Calls(GdiOp::LineTo).size();
+    };
+    EXPECT_EQ(linesPainted(Box{0, 0, 1000, 1000}), 10000u);
+    const std::size_t part = linesPainted(Box{500, 500, 540, 530});
+    EXPECT_LT(part, 100u);
+    EXPECT_GT(part, 10u);
+}
+
 TEST_F(CulledPaintTest, UndoAndDeleteLeaveTheElementsTheyCrossedWhole)
 {
     InstallScreenRenderer(window);
