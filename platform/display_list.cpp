@@ -134,7 +134,7 @@ public:
         case GdiOp::Arc: Arc(&dc_, a[0], a[1], a[2], a[3], a[4], a[5], a[6], a[7]); break;
         case GdiOp::TextOut:
             if (QPainter* painter = DevicePainter(&dc_))
-                PaintText(&dc_, painter, text->font, FontOfThisThread(text->font).font, text->text, text->placed);
+                PaintText(&dc_, painter, text->font, &FontOfThisThread(text->font), text->text, text->placed);
             break;
         default:
             break;

@@ -294,8 +294,11 @@ void RecordText(DeviceContext* dc, const QString& text, const TextPlacement& pla
 void FlushDisplayList(DeviceContext* dc);
 
 // ---- text.cpp ----
-void PaintText(DeviceContext* dc, QPainter* painter, const std::shared_ptr<const ResolvedFont>& font, const QFont& qtFont,
-               const QString& text, const TextPlacement& placed);
+// Draws a placed text: in the font itself on the context's own thread (own null), or in a
+// worker's own copy of it, which also measures the pieces of a justified text there.
+struct ThreadFont;
+void PaintText(DeviceContext* dc, QPainter* painter, const std::shared_ptr<const ResolvedFont>& font,
+               const ThreadFont* own, const QString& text, const TextPlacement& placed);
 
 // ---- fonts.cpp ----
 struct ResolvedFont {

@@ -30,8 +30,10 @@ int JustifiedWidth(const ResolvedFont& font, const QString& text, const Justific
     return width;
 }
 
-void DrawTextRun(QPainter* painter, const ResolvedFont& font, QPointF at, const QString& text,
-                 const Justification& j)
+// `own`: the metrics of a worker's copy of the font, which measures pieces there; null on the
+// context's thread, which measures them through the font's kept widths.
+void DrawTextRun(QPainter* painter, const ResolvedFont& font, const QFontMetrics* own, QPointF at,
+                 const QString& text, const Justification& j)
 {
     if (font.wholePixelAdvances) {
         // Character by character at whole-pixel positions.
@@ -58,7 +60,8 @@ void DrawTextRun(QPainter* painter, const ResolvedFont& font, QPointF at, const 
         painter->drawText(at, piece);
         if (last)
             break;
-        at.rx() += TextWidthPixels(font, piece) + j.perBreak + (breakIndex < j.remainder ? 1 : 0);
+        const int width = own ? own->horizontalAdvance(piece) : TextWidthPixels(font, piece);
+        at.rx() += width + j.perBreak + (breakIndex < j.remainder ? 1 : 0);
         ++breakIndex;
         start = space + 1;
     }
@@ -67,9 +70,10 @@ void DrawTextRun(QPainter* painter, const ResolvedFont& font, QPointF at, const 
 }   // namespace
 
 void PaintText(DeviceContext* dc, QPainter* painter, const std::shared_ptr<const ResolvedFont>& resolved,
-               const QFont& qtFont, const QString& text, const TextPlacement& placed)
+               const ThreadFont* own, const QString& text, const TextPlacement& placed)
 {
     const ResolvedFont& font = *resolved;
+    const QFont& qtFont = own ? own->font : font.font;
     // Unturned text is placed without a painter transform: a PDF page then needs no graphics
     // state of its own for it.
     QPointF origin(placed.dx, placed.dy);
@@ -93,7 +97,7 @@ void PaintText(DeviceContext* dc, QPainter* painter, const std::shared_ptr<const
     // The pen of a thin line in the text colour: a line of that colour drawn next needs no
     // other pen.
     painter->setPen(ThinQtPen(dc, placed.color));
-    DrawTextRun(painter, font, origin, text, placed.justification);
+    DrawTextRun(painter, font, own ? &own->metrics : nullptr, origin, text, placed.justification);
     if (placed.turned)
         painter->setTransform(QTransform());
 }
@@ -151,7 +155,7 @@ BOOL TextOut(HDC dc, int x, int y, const char* text, int count)
         RecordText(dc, string, placed);
         return TRUE;
     }
-    PaintText(dc, DevicePainter(dc), selected->resolved, font.font, string, placed);
+    PaintText(dc, DevicePainter(dc), selected->resolved, nullptr, string, placed);
     return TRUE;
 }
 

@@ -1,6 +1,6 @@
 // Display lists: drawing kept in a list and drawn in bands on all cores gives the pixels of
 // drawing each call at once, for every primitive, pen style, width, brush, raster operation,
-// clip, mapping and text.
+// clip, mapping and text (turned, justified).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -68,7 +68,12 @@ void DrawMix(HDC dc, int width, int height, int count)
             HFONT oldFont = SelectObject(dc, font);
             SetTextColor(dc, color);
             SetTextAlign(dc, random.Below(2) ? TA_CENTER | TA_BASELINE : TA_LEFT | TA_TOP);
+            const bool justified = random.Below(3) == 0;   // its pieces measured in the bands
+            if (justified)
+                SetTextJustification(dc, random.Between(1, 40), 2);
             TextOut(dc, x, y, "Room 101 ffi", 12);
+            if (justified)
+                SetTextJustification(dc, 0, 0);
             SelectObject(dc, oldFont);
             DeleteObject(font);
             break;
