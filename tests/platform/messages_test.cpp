@@ -1,6 +1,7 @@
 // The message queue: posting and nested loops, filtered waits, WM_PAINT last, quit, SendMessage.
 #include <gtest/gtest.h>
 
+#include "platform/testing.h"
 #include "window_fixture.h"
 
 namespace {
@@ -145,3 +146,42 @@ TEST(Messages, UpdateWindowSendsPaintOnlyWhenInvalid)
 }
 
 }  // namespace
+
+// Keys that come while an earlier key still waits are handed on only when it has been taken,
+// to the window that has the focus then (a box the earlier key opened, say), in their order;
+// with nothing waiting they go where they are typed at once.
+TEST(Messages, KeysTypedAheadGoToTheWindowFocusedWhenTheEarlierKeysAreTaken)
+{
+    HWND typedAt = CreateRecorder("Typed at");
+    HWND focusedLater = CreateRecorder("Focused later");
+    ShowAndSettle(focusedLater);
+    ShowAndSettle(typedAt);
+    SetFocus(typedAt);
+    PumpMessages();
+    ReceivedMessages().clear();
+    UserPressesKey(typedAt, 'X');
+    UserPressesKey(typedAt, 'Y');
+    MSG msg;
+    ASSERT_EQ(GetMessage(&msg, nullptr, 0, 0), TRUE);
+    EXPECT_EQ(msg.hwnd, typedAt);
+    EXPECT_EQ(msg.message, WM_KEYDOWN);
+    EXPECT_EQ(msg.wParam, WPARAM{'X'});
+    SetFocus(focusedLater);   // as the handler of the first key would, opening a box
+    // The keys wait a moment for that window to become the active one, which it never does here.
+    std::vector<Received> keys;
+    for (int taken = 0; taken < 100 && keys.size() < 3 && GetMessage(&msg, nullptr, 0, 0); ++taken) {
+        DispatchMessage(&msg);
+        if (msg.message == WM_KEYDOWN || msg.message == WM_KEYUP)
+            keys.push_back({msg.hwnd, msg.message, msg.wParam, 0});
+    }
+    const std::vector<Received> expected = {{focusedLater, WM_KEYUP, 'X', 0},
+                                            {focusedLater, WM_KEYDOWN, 'Y', 0},
+                                            {focusedLater, WM_KEYUP, 'Y', 0}};
+    EXPECT_EQ(keys, expected);
+
+    ReceivedMessages().clear();
+    UserPressesKey(typedAt, 'Z');   // nothing waits: where it is typed, focused or not
+    PumpMessages();
+    EXPECT_EQ(ReceivedOf(WM_KEYDOWN).size(), 1u);
+    EXPECT_EQ(ReceivedOf(WM_KEYDOWN).at(0).window, typedAt);
+}
