@@ -236,7 +236,7 @@ struct DisplayList {
     ~DisplayList()
     {
         EndBands();
-        Spare().push_back(open_);
+        Spare().emplace_back(open_);
     }
 
     // Keeps the call, drawn with the context's state now.
@@ -274,20 +274,20 @@ struct DisplayList {
 
 private:
     // Segments of earlier lists, emptied, with their room: the next paint records into them.
-    static std::vector<Segment*>& Spare()
+    static std::vector<std::unique_ptr<Segment>>& Spare()
     {
-        static std::vector<Segment*> spare;
+        static std::vector<std::unique_ptr<Segment>> spare;
         return spare;
     }
 
     Segment* TakeSegment()
     {
-        std::vector<Segment*>& spare = Spare();
+        std::vector<std::unique_ptr<Segment>>& spare = Spare();
         Segment* segment = nullptr;
         if (spare.empty()) {
             segment = new Segment;
         } else {
-            segment = spare.back();
+            segment = spare.back().release();
             spare.pop_back();
         }
         segment->Reset(bands_);
@@ -312,7 +312,7 @@ private:
             running_ = false;
         }
         for (std::size_t s = 0; s < handedCount_; ++s)
-            Spare().push_back(handed_[s]);
+            Spare().emplace_back(handed_[s]);
         handedCount_ = 0;
         segmentCalls_ = kFirstSegmentCalls;
         progress_.store(0, std::memory_order_relaxed);
