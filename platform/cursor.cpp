@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <chrono>
 
 #include "platform/loaded_resources.h"
 #include "platform/input_mapping.h"
@@ -45,7 +46,14 @@ struct CursorState {
     const QWidget* shownOn = nullptr;
     HCURSOR shown = nullptr;
     bool shownHidden = false;
+    // Paints under way, since when, and whether a change waits for the hold to let go.
+    int paintHolds = 0;
+    std::chrono::steady_clock::time_point holdSince;
+    bool heldChange = false;
 };
+
+// A change made during a paint shows once the paint has taken this long.
+constexpr std::chrono::milliseconds kHoldForPaint{100};
 
 CursorState& Cursors()
 {
@@ -126,6 +134,11 @@ bool PointerOver(const QWidget& client)
 void Apply()
 {
     CursorState& state = Cursors();
+    if (state.paintHolds > 0 && std::chrono::steady_clock::now() - state.holdSince < kHoldForPaint) {
+        state.heldChange = true;
+        return;
+    }
+    state.heldChange = false;
     WindowObject* window = FindWindowObject(state.pointerWindow);
     if (!window || !window->client)
         return;
@@ -146,6 +159,39 @@ void Apply()
     if (QWindow* native = window->client->window()->windowHandle(); native && over)
         native->setCursor(shape);
 }
+
+}  // namespace
+
+PaintCursorHold::PaintCursorHold()
+{
+    CursorState& state = Cursors();
+    if (state.paintHolds++ == 0)
+        state.holdSince = std::chrono::steady_clock::now();
+}
+
+PaintCursorHold::~PaintCursorHold()
+{
+    CursorState& state = Cursors();
+    if (--state.paintHolds == 0 && state.heldChange)
+        Apply();
+}
+
+void CursorBusyTick()
+{
+    if (Cursors().heldChange)
+        Apply();
+}
+
+HCURSOR ShownCursor(HWND window)
+{
+    const CursorState& state = Cursors();
+    const WindowObject* object = FindWindowObject(window);
+    if (!object || !object->client || state.shownOn != object->client)
+        return nullptr;
+    return state.shownHidden ? nullptr : state.shown;
+}
+
+namespace {
 
 CursorObject* FindCursor(HCURSOR cursor)
 {

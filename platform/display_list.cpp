@@ -14,6 +14,7 @@
 
 #include "platform/gdi_state.h"
 #include "platform/testing_display_list.h"
+#include "platform/window_cursor.h"
 #include "platform/worker_pool.h"
 
 namespace {
@@ -302,7 +303,7 @@ private:
             progress_.store(handedCount_ * 2 + 1, std::memory_order_release);
             progress_.notify_all();
             if (beside_)
-                WaitForWorkers();
+                WaitForWorkers(CursorBusyTick);
             else
                 RunPart(0);
             all_->Finish();
@@ -328,6 +329,7 @@ private:
             Begin();
         handed_[handedCount_++] = open_;
         open_ = TakeSegment();
+        CursorBusyTick();
         segmentCalls_ = std::min(2 * segmentCalls_, kSegmentCalls);
         if (beside_) {
             progress_.store(handedCount_ * 2, std::memory_order_release);

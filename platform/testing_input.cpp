@@ -266,6 +266,11 @@ void SetWindowPixel(HWND window, int x, int y, COLORREF colour)
     }
 }
 
+HCURSOR CursorShownIn(HWND window)
+{
+    return ShownCursor(window);
+}
+
 std::vector<std::string> CursorPicture(HCURSOR cursor)
 {
     const QCursor* shape = CursorShape(cursor);

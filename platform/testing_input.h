@@ -59,6 +59,8 @@ struct WindowPixels {
 WindowPixels ReadWindowPixels(HWND window);   // empty for a window without a surface
 // Sets one pixel of the surface directly, as a drawing would (for tests of what a resize keeps).
 void SetWindowPixel(HWND window, int x, int y, COLORREF colour);
+// The cursor the window's client area shows on the screen now (null: hidden, or not this window's).
+HCURSOR CursorShownIn(HWND window);
 // What a program cursor shows, row by row: '#' black, 'o' white, '.' the screen under it.
 std::vector<std::string> CursorPicture(HCURSOR cursor);
 // The title the window's frame shows.

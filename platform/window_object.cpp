@@ -332,6 +332,10 @@ LRESULT SendMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     WindowObject* w = FindWindowObject(window);
     if (!w || !w->proc)
         return 0;
+    if (message == WM_PAINT) {
+        const PaintCursorHold hold;
+        return w->proc(window, message, wParam, lParam);
+    }
     return w->proc(window, message, wParam, lParam);
 }
 

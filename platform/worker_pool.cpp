@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -42,7 +43,7 @@ public:
         }
         Launch(parts, job, 1);
         job(0);
-        Wait();
+        Wait(nullptr);
     }
 
     void Start(int parts, std::function<void(int)> job)
@@ -51,10 +52,17 @@ public:
         Launch(std::clamp(parts, 1, count_ - 1), owned_, 0);
     }
 
-    void Wait()
+    void Wait(const std::function<void()>& meanwhile)
     {
         std::unique_lock lock(mutex_);
-        done_.wait(lock, [this] { return pending_ == 0; });
+        constexpr std::chrono::milliseconds kBetweenCalls{10};
+        while (!done_.wait_for(lock, kBetweenCalls, [this] { return pending_ == 0; })) {
+            if (meanwhile) {
+                lock.unlock();
+                meanwhile();
+                lock.lock();
+            }
+        }
         job_ = nullptr;
     }
 
@@ -146,7 +154,7 @@ void StartOnWorkers(int parts, std::function<void(int)> job)
     WorkerPool::Instance().Start(parts, std::move(job));
 }
 
-void WaitForWorkers()
+void WaitForWorkers(const std::function<void()>& meanwhile)
 {
-    WorkerPool::Instance().Wait();
+    WorkerPool::Instance().Wait(meanwhile);
 }

@@ -14,7 +14,7 @@ void RunOnWorkers(int parts, const std::function<void(int)>& job);
 // Whether parts can run beside the calling thread: more than one core, and not in a forked copy.
 bool WorkersBeside();
 // Starts job(0) .. job(parts - 1) on the workers alone (at most WorkerCount() - 1 parts; only
-// when WorkersBeside()) and returns at once; WaitForWorkers returns when they have finished.
-// One job at a time.
+// when WorkersBeside()) and returns at once; WaitForWorkers returns when they have finished,
+// calling `meanwhile` every few milliseconds until then. One job at a time.
 void StartOnWorkers(int parts, std::function<void(int)> job);
-void WaitForWorkers();
+void WaitForWorkers(const std::function<void()>& meanwhile);

@@ -2,6 +2,7 @@
 // pointer position, the class cursor taking over when the pointer moves.
 #include <gtest/gtest.h>
 
+#include "platform/gdi.h"
 #include "platform/testing.h"
 #include "window_fixture.h"
 
@@ -127,3 +128,59 @@ TEST(Cursors, IconsLoadFromCharacterRows)
 }
 
 }  // namespace
+
+namespace {
+
+// Paints as a long drawing does: the busy cursor first, then (when slow) drawing that takes more
+// than 100 ms through a display list, then the cursor of before; notes what showed meanwhile.
+bool slowPaint = false;
+HCURSOR shownWhileBusy = nullptr;
+
+LRESULT BusyPainter(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message != WM_PAINT)
+        return DefWindowProc(window, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    BeginPaint(window, &paint);
+    EndPaint(window, &paint);
+    const HCURSOR before = SetCursor(LoadCursor(nullptr, IDC_WAIT));
+    if (slowPaint) {
+        LetTimePass(120);
+        const HDC dc = GetDC(window);
+        BeginDisplayList(dc);
+        MoveTo(dc, 0, 0);
+        LineTo(dc, 50, 50);
+        EndDisplayList(dc);
+        ReleaseDC(window, dc);
+    }
+    shownWhileBusy = CursorShownIn(window);
+    SetCursor(before);
+    return 0;
+}
+
+}  // namespace
+
+TEST(Cursors, APaintShowsTheBusyCursorOnlyOnceItHasTakenATenthOfASecond)
+{
+    WNDCLASS windowClass;
+    windowClass.style = CS_OWNDC;
+    windowClass.lpfnWndProc = BusyPainter;
+    windowClass.hInstance = ProgramInstance();
+    windowClass.hCursor = LoadCursor(nullptr, IDC_CROSS);
+    windowClass.lpszClassName = "BusyPainter";
+    ASSERT_NE(RegisterClass(&windowClass), 0);
+    HWND window = CreateWindow("BusyPainter", "", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr, nullptr,
+                               ProgramInstance());
+    ShowWindow(window, SW_SHOW);
+    UserMovesPointer(window, POINT{20, 20});
+    const HCURSOR cross = LoadCursor(nullptr, IDC_CROSS);
+    ASSERT_EQ(CursorShownIn(window), cross);
+    for (bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "slow" : "quick");
+        slowPaint = slow;
+        SendMessage(window, WM_PAINT, 0, 0);
+        EXPECT_EQ(shownWhileBusy, slow ? LoadCursor(nullptr, IDC_WAIT) : cross);
+        EXPECT_EQ(CursorShownIn(window), cross);   // put back after the paint
+    }
+    DestroyWindow(window);
+}
