@@ -60,6 +60,28 @@ bool ClipSteps(std::int64_t start, int direction, std::int64_t low, std::int64_t
     return first <= last;
 }
 
+// The steps of a walk whose minor offset floor((2 i minor + major) / (2 major)) lies within
+// [lowOffset, highOffset], one more each side (the walk tests each step anyway); minor > 0.
+void ClipMinorSteps(std::int64_t minor, std::int64_t major, std::int64_t lowOffset, std::int64_t highOffset,
+                    std::int64_t& first, std::int64_t& last)
+{
+    // offset(i) >= k exactly when 2 i minor >= 2 major k - major.
+    const auto firstReaching = [&](std::int64_t k) {
+        const __int128 numerator = static_cast<__int128>(2) * major * k - major;
+        const __int128 denominator = static_cast<__int128>(2) * minor;
+        __int128 quotient = numerator / denominator;
+        if (quotient * denominator < numerator)
+            ++quotient;   // rounded up
+        return quotient;
+    };
+    const __int128 from = firstReaching(lowOffset) - 1;
+    const __int128 to = firstReaching(highOffset + 1);   // the first beyond, kept as one more
+    if (from > first)
+        first = static_cast<std::int64_t>(from);
+    if (to < last)
+        last = static_cast<std::int64_t>(to);
+}
+
 }   // namespace
 
 void AdvanceDashPhase(DeviceContext* dc, const PenData* pen, std::int64_t steps)
@@ -100,6 +122,18 @@ void WalkThinLine(DeviceContext* dc, std::int64_t x0, std::int64_t y0, std::int6
     std::int64_t first = 0;
     std::int64_t last = 0;
     if (!ClipSteps(majorStart, majorDir, majorLow, majorHigh, steps, first, last))
+        return;
+    // Only the steps whose minor position can lie in the clip (a band of a display list: a few
+    // rows of a long, flat line) are walked.
+    if (minor == 0) {
+        if (minorStart < minorLow || minorStart >= minorHigh)
+            return;
+    } else if (minorDir > 0) {
+        ClipMinorSteps(minor, major, minorLow - minorStart, minorHigh - 1 - minorStart, first, last);
+    } else {
+        ClipMinorSteps(minor, major, minorStart - (minorHigh - 1), minorStart - minorLow, first, last);
+    }
+    if (first > last)
         return;
 
     const std::uint32_t color = ToArgb(pen->description.lopnColor);
