@@ -8,6 +8,7 @@
 
 #include "platform/gdi_devices.h"
 #include "platform/gdi_state.h"
+#include "platform/window_cursor.h"
 #include "platform/print_output.h"
 
 namespace {
@@ -131,6 +132,11 @@ void EndRaster(DeviceContext* dc)
 
 bool BeginRaster(DeviceContext* dc)
 {
+    // A long paint drawn call after call lets a held cursor change show (on the program's
+    // thread: a band of a display list is not).
+    static unsigned calls = 0;
+    if (!dc->band && (++calls & 4095u) == 0)
+        CursorBusyTick();
     QImage* image = nullptr;
     if (dc->kind == TargetKind::Window && dc->surfaceOf)
         image = dc->surfaceOf(dc->window);

@@ -167,6 +167,7 @@ constexpr std::size_t kMaxSegments = 1 << 16;
 constexpr int kMaxBands = 32;   // a band number fits a byte
 
 int bandsForTests = 0;
+constexpr int kWorkersThatPay = 3;
 
 // A run of recorded calls, and for each band the calls that may reach it, in order. A fence is
 // one turned text across a band's edge: it is drawn whole once every band has drawn what came
@@ -489,6 +490,10 @@ BOOL BeginDisplayList(HDC dc)
 {
     if (!dc || dc->recording || (dc->kind != TargetKind::Window && dc->kind != TargetKind::Memory) ||
         Tracing(dc))
+        return FALSE;
+    // Drawing a list costs more than drawing each call at once; with fewer than three workers
+    // beside the program it does not pay (tests that ask for bands get a list anyway).
+    if (bandsForTests == 0 && WorkerCount() - 1 < kWorkersThatPay)
         return FALSE;
     if (!BeginRasterRead(dc))
         return FALSE;

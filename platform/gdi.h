@@ -267,10 +267,12 @@ BOOL PatBlt(HDC dc, int x, int y, int width, int height, DWORD rop);
 
 // ---- Display lists --------------------------------------------------------------------------
 // Between the two, LineTo, Arc, Ellipse, Rectangle and TextOut on a window or memory context are
-// kept in a list, not drawn; EndDisplayList draws the list in horizontal bands of the image on
-// all cores, with exactly the pixels that drawing each call at once would give. Any other call
-// that touches pixels draws the list kept so far first. False for other contexts and while
-// recording already (EndDisplayList: when none is recording).
+// kept in a list and drawn in horizontal bands of the image on the other cores while the program
+// goes on; EndDisplayList waits for them. The pixels are exactly those that drawing each call at
+// once would give. Any other call
+// that touches pixels draws the list kept so far first. False for other contexts, while
+// recording already, and on machines of fewer than four cores, where drawing one call after the
+// other is faster (EndDisplayList: when none is recording).
 BOOL BeginDisplayList(HDC dc);
 BOOL EndDisplayList(HDC dc);
 

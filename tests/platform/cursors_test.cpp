@@ -169,6 +169,7 @@ TEST(Cursors, APaintShowsTheBusyCursorOnlyOnceItHasTakenATenthOfASecond)
     windowClass.hCursor = LoadCursor(nullptr, IDC_CROSS);
     windowClass.lpszClassName = "BusyPainter";
     ASSERT_NE(RegisterClass(&windowClass), 0);
+    display_list_testing::SetBands(2);   // the slow paint draws through a list on any machine
     HWND window = CreateWindow("BusyPainter", "", WS_OVERLAPPEDWINDOW, 10, 20, 300, 200, nullptr, nullptr,
                                ProgramInstance());
     ShowWindow(window, SW_SHOW);

@@ -128,6 +128,7 @@ TEST(DisplayList, BandsGiveThePixelsOfDrawingEachCallAtOnce)
 
 TEST(DisplayList, ACallTheListDoesNotKeepDrawsWhatCameBeforeFirst)
 {
+    display_list_testing::SetBands(3);   // a list, whatever the machine
     Canvas canvas(50, 50);
     ASSERT_TRUE(BeginDisplayList(canvas.dc()));
     Rectangle(canvas.dc(), 10, 10, 30, 30);   // black outline, white inside
