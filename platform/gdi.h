@@ -306,8 +306,9 @@ DWORD GetTextExtent(HDC dc, const char* text, int count);
 // Measuring ahead: each text noted is kept with the font selected at the time; MeasureNotedTexts
 // measures them all on all cores, so that GetTextExtent and TextOut of them in that font find
 // their widths already known. The answers are those of measuring each one when asked.
+// MeasureNotedTexts answers how many of the noted texts were not known yet.
 void NoteTextToMeasure(HDC dc, const char* text, int count);
-void MeasureNotedTexts(HDC dc);
+int MeasureNotedTexts(HDC dc);
 
 // tmPitchAndFamily bits.
 constexpr BYTE TMPF_FIXED_PITCH = 0x01;   // set means variable pitch, as the name does not say

@@ -25,14 +25,15 @@ void NoteTextToMeasure(HDC dc, const char* text, int count)
     dc->textsToMeasure.emplace_back(std::move(font), std::move(string));
 }
 
-void MeasureNotedTexts(HDC dc)
+int MeasureNotedTexts(HDC dc)
 {
     if (!dc)
-        return;
+        return 0;
     auto noted = std::move(dc->textsToMeasure);
     dc->textsToMeasure.clear();
+    const int unknown = static_cast<int>(noted.size());
     if (noted.size() < kWorthSharing)
-        return;
+        return unknown;
     std::vector<int> widths(noted.size());
     const int parts = WorkerCount();
     RunOnWorkers(parts, [&](int part) {
@@ -41,4 +42,5 @@ void MeasureNotedTexts(HDC dc)
     });
     for (std::size_t i = 0; i < noted.size(); ++i)
         KeepTextWidth(*noted[i].first, noted[i].second, widths[i]);
+    return unknown;
 }

@@ -1,12 +1,14 @@
 // Measuring texts ahead: each is noted in the font its drawing selects.
 #include "render/texts_ahead.h"
 
+#include <cstdint>
 #include <cstring>
 
 #include "db/figure_table.h"
 #include "db/text_element.h"
 #include "db/text_string.h"
 #include "geom/placement.h"
+#include "geom/view.h"
 #include "platform/gdi.h"
 #include "render/draw_rules.h"
 #include "render/plot_scale.h"
@@ -28,6 +30,21 @@ bool MayReach(const TextElement& text, std::size_t length, const Box& view)
 
 void MeasureTextsAhead(HDC device, FigureTable& table, const Box& view, const std::vector<Element*>* elements)
 {
+    // A pass that found every text known already need not run again for the same view, scale
+    // and drawing: a text added since is measured when it is drawn.
+    struct Pass {
+        std::uint64_t view = 0;
+        double plotScale = 0.0;
+        const FigureTable* table = nullptr;
+        const void* fonts = nullptr;
+        std::uint32_t fontCount = 0;
+        bool operator==(const Pass&) const = default;
+    };
+    static Pass lastQuiet;
+    const RecordTable* fonts = table.FindTable(kFontTable);
+    const Pass pass{ViewGeneration(), PlotScale(), &table, fonts, fonts ? fonts->elements.Count() : 0u};
+    if (pass == lastQuiet)
+        return;
     char characters[TextString::kBufferSize];
     const auto note = [&](const StoredRecord& record) {
         if (record.TypeCode() != TypeCode::kText)
@@ -49,5 +66,5 @@ void MeasureTextsAhead(HDC device, FigureTable& table, const Box& view, const st
         for (const ListNode* node = main->elements.FirstNode(); node != nullptr; node = node->next)
             note(*node->record);
     }
-    MeasureNotedTexts(device);
+    lastQuiet = MeasureNotedTexts(device) == 0 ? pass : Pass{};
 }
