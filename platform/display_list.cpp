@@ -142,7 +142,6 @@ public:
         }
     }
 
-    bool Meets(const DisplayItem& item) const { return item.bottom >= top_ && item.top < bottom_; }
     void Finish() { EndRaster(&dc_); }
 
 private:
