@@ -13,7 +13,6 @@
 #include "db/arena_command_line.h"
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
-#include "file/drawing_file.h"
 #include "geom/view.h"
 #include "geom/view_device.h"
 #include "platform/gdi.h"
@@ -21,7 +20,6 @@
 #include "platform/program.h"
 #include "render/screen_render.h"
 #include "render/plot_scale.h"
-#include "settings/current_settings.h"
 
 namespace {
 
@@ -48,13 +46,7 @@ const std::string& EnsureFile(long elements)
 std::unique_ptr<FigureTable> OpenDrawing(const std::string& path)
 {
     const ArenaParameters arena = ArenaForFileSize(std::filesystem::file_size(path));
-    if (!StorageArena::Instance().Initialise(arena.blockSize, arena.blockCount))
-        return nullptr;
-    Settings().FontCount = 0;
-    auto table = std::make_unique<FigureTable>();
-    if (!LoadFigureTable(nullptr, path.c_str(), *table, LoadMode::Open))
-        return nullptr;
-    return table;
+    return bench_gen::ReadQm1File(path.c_str(), arena.blockSize, arena.blockCount);
 }
 
 // A memory device of the window's size with the view fitted as a resize fits it.

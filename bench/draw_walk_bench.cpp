@@ -18,8 +18,6 @@
 #include "bench/gen/qm1_drawing.h"
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
-#include "db/text_string.h"
-#include "file/drawing_file.h"
 #include "geom/placement.h"
 #include "geom/view.h"
 #include "geom/view_device.h"
@@ -27,7 +25,6 @@
 #include "platform/message_box_console.h"
 #include "render/current_device.h"
 #include "render/texts_ahead.h"
-#include "settings/current_settings.h"
 
 namespace {
 
@@ -57,13 +54,7 @@ std::unique_ptr<FigureTable> LoadDrawing(Mix mix)
             });
         bench_gen::WriteQm1File(path.c_str(), entities, StorageArena::kMaxBlockSize, 4000);
     }
-    TextString::DestroyAll();
-    StorageArena::Instance().Initialise(StorageArena::kMaxBlockSize, 4000);
-    Settings().FontCount = 0;
-    auto table = std::make_unique<FigureTable>();
-    if (!LoadFigureTable(nullptr, path.c_str(), *table, LoadMode::Open))
-        return nullptr;
-    return table;
+    return bench_gen::ReadQm1File(path.c_str(), StorageArena::kMaxBlockSize, 4000);
 }
 
 // A memory device of the given size whose mapping and view are those of a window of the area's

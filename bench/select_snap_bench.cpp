@@ -12,8 +12,6 @@
 #include "db/element_snap.h"
 #include "db/figure_table.h"
 #include "db/storage_arena.h"
-#include "db/text_string.h"
-#include "file/drawing_file.h"
 #include "geom/placement.h"
 #include "geom/view.h"
 #include "platform/message_box_console.h"
@@ -36,11 +34,8 @@ std::unique_ptr<FigureTable> LoadDrawing(long elements)
     if (!std::filesystem::exists(path))
         bench_gen::WriteQm1File(path.c_str(), bench_gen::MakeEntities(elements, 1),
                                 StorageArena::kMaxBlockSize, 4000);
-    TextString::DestroyAll();
-    StorageArena::Instance().Initialise(StorageArena::kMaxBlockSize, 4000);
-    Settings().FontCount = 0;
-    auto table = std::make_unique<FigureTable>();
-    if (!LoadFigureTable(nullptr, path.c_str(), *table, LoadMode::Open))
+    auto table = bench_gen::ReadQm1File(path.c_str(), StorageArena::kMaxBlockSize, 4000);
+    if (!table)
         return nullptr;
     SetAreaSize(1920, 1080);
     SetView(0.0, 0.0, bench_gen::kSide, bench_gen::kSide);

@@ -13,6 +13,7 @@
 #include "db/storage_arena.h"
 #include "db/stored_record.h"
 #include "db/text_element.h"
+#include "db/text_string.h"
 #include "file/drawing_file.h"
 #include "render/plot_scale.h"
 #include "settings/current_settings.h"
@@ -80,6 +81,18 @@ int WriteQm1File(const char* path, const std::vector<Entity>& entities, unsigned
     table->SetViewWindow(0.0, 0.0, kSide, kSide);
     SetPlotScale(kPlotScale);
     return SaveFigureTable(nullptr, path, *table);
+}
+
+std::unique_ptr<FigureTable> ReadQm1File(const char* path, unsigned blockSize, unsigned blockCount)
+{
+    TextString::DestroyAll();
+    if (!StorageArena::Instance().Initialise(blockSize, blockCount))
+        return nullptr;
+    Settings().FontCount = 0;
+    auto table = std::make_unique<FigureTable>();
+    if (!LoadFigureTable(nullptr, path, *table, LoadMode::Open))
+        return nullptr;
+    return table;
 }
 
 } // namespace bench_gen
